@@ -1,0 +1,374 @@
+"""Convenient classes for the common control kinds.
+
+Each is a `Control` with its type string fixed, the usual first argument
+taken positionally and typed access to the attributes it is mostly used
+with. Any other attribute can still be given as a keyword (see `Control`).
+"""
+
+from __future__ import annotations
+
+import itertools
+from typing import Any
+
+from .control import Attr, Control
+from .page import View
+
+__all__ = [
+    "AlertDialog", "AppBar", "Card", "Checkbox", "Column", "Container", "Divider", "Dropdown",
+    "ElevatedButton", "FilledButton", "FloatingActionButton", "GridView", "Icon", "IconButton", "Image",
+    "ListTile", "ListView", "Option", "OutlinedButton", "ProgressBar", "ProgressRing", "Radio",
+    "RadioGroup", "Row", "SafeArea", "Slider", "SnackBar", "Stack", "Switch", "Text", "TextButton",
+    "TextField", "View",
+]
+
+
+def _kind(type_name: str):
+    """Decorator giving a subclass its fixed type string."""
+
+    def wrap(cls):
+        cls.TYPE = type_name
+        return cls
+
+    return wrap
+
+
+class _Fixed(Control):
+    TYPE = ""
+
+    def __init__(self, *children: Control | None, **kwargs: Any):
+        super().__init__(self.TYPE, *children, **kwargs)
+
+
+# ----- layout --------------------------------------------------------------------------------
+
+class _Flex(_Fixed):
+    spacing = Attr("spacing", float)
+    alignment = Attr("alignment")
+    vertical_alignment = Attr("verticalalignment")
+    horizontal_alignment = Attr("horizontalalignment")
+    wrap = Attr("wrap", bool)
+    scroll = Attr("scroll")
+    expand = Attr("expand", int)
+
+
+@_kind("row")
+class Row(_Flex):
+    """Children side by side."""
+
+
+@_kind("column")
+class Column(_Flex):
+    """Children one below the other."""
+
+
+@_kind("stack")
+class Stack(_Fixed):
+    """Children on top of each other."""
+
+
+@_kind("listview")
+class ListView(_Fixed):
+    """A scrolling list built lazily by the client."""
+
+    spacing = Attr("spacing", float)
+    padding = Attr("padding", "json")
+    expand = Attr("expand", int)
+    auto_scroll = Attr("autoscroll", bool)
+
+
+@_kind("gridview")
+class GridView(_Fixed):
+    runs_count = Attr("runscount", int)
+    max_extent = Attr("maxextent", float)
+    spacing = Attr("spacing", float)
+    run_spacing = Attr("runspacing", float)
+    expand = Attr("expand", int)
+
+
+@_kind("container")
+class Container(_Fixed):
+    """A box around one child: padding, colour, border, size, click."""
+
+    padding = Attr("padding", "json")
+    margin = Attr("margin", "json")
+    bgcolor = Attr("bgcolor")
+    width = Attr("width", float)
+    height = Attr("height", float)
+    alignment = Attr("alignment", "json")
+    border_radius = Attr("borderradius", "json")
+    expand = Attr("expand", int)
+
+    def __init__(self, content: Control | None = None, **kwargs: Any):
+        super().__init__(**kwargs)
+        if content is not None:
+            self.slots["content"] = content
+
+    @property
+    def content(self) -> Control | None:
+        return self.slots.get("content")
+
+    @content.setter
+    def content(self, control: Control | None) -> None:
+        self.slots["content"] = control
+
+
+@_kind("card")
+class Card(Container):
+    elevation = Attr("elevation", float)
+
+
+@_kind("safearea")
+class SafeArea(Container):
+    pass
+
+
+# ----- text and display ---------------------------------------------------------------------
+
+@_kind("text")
+class Text(_Fixed):
+    value = Attr("value", str, "")
+    size = Attr("size", float)
+    weight = Attr("weight")
+    color = Attr("color")
+    italic = Attr("italic", bool)
+    selectable = Attr("selectable", bool)
+    text_align = Attr("textalign")
+    max_lines = Attr("maxlines", int)
+    style = Attr("style")
+    theme_style = Attr("themestyle")
+
+    def __init__(self, value: Any = None, **kwargs: Any):
+        super().__init__(value=None if value is None else str(value), **kwargs)
+
+
+@_kind("icon")
+class Icon(_Fixed):
+    icon = Attr("name")
+    color = Attr("color")
+    size = Attr("size", float)
+
+    def __init__(self, icon: str | None = None, **kwargs: Any):
+        super().__init__(**kwargs)
+        self["name"] = icon
+
+
+@_kind("image")
+class Image(_Fixed):
+    src = Attr("src")
+    width = Attr("width", float)
+    height = Attr("height", float)
+    fit = Attr("fit")
+
+    def __init__(self, src: str | None = None, **kwargs: Any):
+        super().__init__(src=src, **kwargs)
+
+
+@_kind("divider")
+class Divider(_Fixed):
+    height = Attr("height", float)
+    thickness = Attr("thickness", float)
+    color = Attr("color")
+
+
+@_kind("progressbar")
+class ProgressBar(_Fixed):
+    value = Attr("value", float)
+
+
+@_kind("progressring")
+class ProgressRing(_Fixed):
+    value = Attr("value", float)
+
+
+# ----- buttons ------------------------------------------------------------------------------
+
+class _Button(_Fixed):
+    text = Attr("text", str, "")
+    icon = Attr("icon")
+    disabled = Attr("disabled", bool, False)
+    tooltip = Attr("tooltip")
+
+    def __init__(self, text: str | None = None, **kwargs: Any):
+        super().__init__(text=text, **kwargs)
+
+
+@_kind("elevatedbutton")
+class ElevatedButton(_Button):
+    pass
+
+
+@_kind("filledbutton")
+class FilledButton(_Button):
+    pass
+
+
+@_kind("outlinedbutton")
+class OutlinedButton(_Button):
+    pass
+
+
+@_kind("textbutton")
+class TextButton(_Button):
+    pass
+
+
+@_kind("iconbutton")
+class IconButton(_Fixed):
+    icon = Attr("icon")
+    icon_color = Attr("iconcolor")
+    icon_size = Attr("iconsize", float)
+    selected = Attr("selected", bool)
+    disabled = Attr("disabled", bool, False)
+    tooltip = Attr("tooltip")
+
+    def __init__(self, icon: str | None = None, **kwargs: Any):
+        super().__init__(icon=icon, **kwargs)
+
+
+@_kind("floatingactionbutton")
+class FloatingActionButton(_Fixed):
+    text = Attr("text")
+    icon = Attr("icon")
+    tooltip = Attr("tooltip")
+
+    def __init__(self, text: str | None = None, **kwargs: Any):
+        super().__init__(text=text, **kwargs)
+
+
+# ----- input --------------------------------------------------------------------------------
+# The client writes the value the user edits back into "value" before it sends the
+# event, so these properties are current inside handlers.
+
+@_kind("textfield")
+class TextField(_Fixed):
+    value = Attr("value", str, "")
+    label = Attr("label")
+    hint_text = Attr("hinttext")
+    password = Attr("password", bool)
+    multiline = Attr("multiline", bool)
+    read_only = Attr("readonly", bool)
+    autofocus = Attr("autofocus", bool)
+    disabled = Attr("disabled", bool, False)
+    expand = Attr("expand", int)
+
+    def __init__(self, value: str | None = None, **kwargs: Any):
+        super().__init__(value=value, **kwargs)
+
+    def focus(self) -> None:
+        """Asks the client to focus the field (a fresh token each time)."""
+        self["focus"] = _token(self["focus"])
+
+
+@_kind("checkbox")
+class Checkbox(_Fixed):
+    value = Attr("value", bool, False)
+    label = Attr("label")
+    tristate = Attr("tristate", bool)
+    disabled = Attr("disabled", bool, False)
+
+    def __init__(self, label: str | None = None, value: bool | None = None, **kwargs: Any):
+        super().__init__(label=label, value=value, **kwargs)
+
+
+@_kind("switch")
+class Switch(_Fixed):
+    value = Attr("value", bool, False)
+    label = Attr("label")
+    disabled = Attr("disabled", bool, False)
+
+    def __init__(self, label: str | None = None, value: bool | None = None, **kwargs: Any):
+        super().__init__(label=label, value=value, **kwargs)
+
+
+@_kind("slider")
+class Slider(_Fixed):
+    value = Attr("value", float)
+    min = Attr("min", float, 0.0)
+    max = Attr("max", float, 1.0)
+    divisions = Attr("divisions", int)
+    label = Attr("label")
+    disabled = Attr("disabled", bool, False)
+
+
+@_kind("radiogroup")
+class RadioGroup(_Fixed):
+    value = Attr("value")
+
+    def __init__(self, content: Control | None = None, **kwargs: Any):
+        super().__init__(**kwargs)
+        if content is not None:
+            self.slots["content"] = content
+
+
+@_kind("radio")
+class Radio(_Fixed):
+    value = Attr("value")
+    label = Attr("label")
+
+    def __init__(self, label: str | None = None, value: str | None = None, **kwargs: Any):
+        super().__init__(label=label, value=value, **kwargs)
+
+
+@_kind("dropdown")
+class Dropdown(_Fixed):
+    value = Attr("value")
+    label = Attr("label")
+    hint_text = Attr("hinttext")
+
+    def __init__(self, *options: "Option", **kwargs: Any):
+        super().__init__(*options, **kwargs)
+
+
+class Option(Control):
+    """One choice of a `Dropdown`."""
+
+    key = Attr("key")
+    text = Attr("text")
+
+    def __init__(self, key: str, text: str | None = None, **kwargs: Any):
+        super().__init__("option", key=key, text=text, **kwargs)
+
+
+# ----- lists and overlays -------------------------------------------------------------------
+
+@_kind("listtile")
+class ListTile(_Fixed):
+    """A row with leading, title, subtitle and trailing parts (named children)."""
+
+    selected = Attr("selected", bool)
+    dense = Attr("dense", bool)
+
+
+@_kind("appbar")
+class AppBar(_Fixed):
+    """The app bar of a view: put it among the view's controls."""
+
+    center_title = Attr("centertitle", bool)
+    bgcolor = Attr("bgcolor")
+
+
+@_kind("alertdialog")
+class AlertDialog(_Fixed):
+    """A dialog; put it in `page.overlay` and set `open` to show it."""
+
+    open = Attr("open", bool, False)
+    modal = Attr("modal", bool)
+
+
+@_kind("snackbar")
+class SnackBar(_Fixed):
+    """A brief message at the bottom; put it in `page.overlay` and set `open`."""
+
+    open = Attr("open", bool, False)
+
+    def __init__(self, content: Control | None = None, **kwargs: Any):
+        super().__init__(**kwargs)
+        if content is not None:
+            self.slots["content"] = content
+
+
+_tokens = itertools.count(1)
+
+
+def _token(previous: Any) -> str:
+    return str(next(_tokens))

@@ -1,0 +1,307 @@
+"""The session's tree bookkeeping, checked against a mirror of the client's reducer."""
+
+import asyncio
+import json
+import random
+
+import pytest
+
+from kivo import Control, Page, Session
+from kivo.controls import Checkbox, Column, Container, Row, Text, TextField
+from mirror import Mirror, snapshot_tree
+
+from conftest import REGISTRATION
+
+
+class FakeConnection:
+    def __init__(self):
+        self.sent = []
+        self.is_open = True
+
+    def send(self, text):
+        assert text.isascii()
+        self.sent.append(json.loads(text))
+
+    def take(self):
+        out, self.sent = self.sent, []
+        return [(m["action"], m["payload"]) for m in out]
+
+
+def make_session(build=None):
+    page = Page()
+    session = Session("s1", page)
+    if build is not None:
+        build(page)
+    conn = FakeConnection()
+    session.attach(conn, dict(REGISTRATION), answer_now=True)
+    [(action, payload)] = conn.take()
+    assert action == "registerWebClient"
+    mirror = Mirror()
+    mirror.register(payload["session"])
+    return page, session, conn, mirror
+
+
+def sync(session, conn, mirror):
+    """update(), apply what was sent to the mirror, check it equals the session's view."""
+    session.update()
+    messages = conn.take()
+    for action, payload in messages:
+        mirror.apply(action, payload)
+    assert mirror.tree() == snapshot_tree(session.snapshot())
+    return messages
+
+
+def test_registration_answer_carries_the_page_and_its_tree():
+    page, session, conn, mirror = make_session(lambda p: p.add(Text("hi", size=20)))
+    controls = session.snapshot()
+    assert controls["page"]["t"] == "page" and controls["page"]["p"] == ""
+    view_id, offstage_id = controls["page"]["c"]
+    assert controls[view_id]["t"] == "view" and controls[offstage_id]["t"] == "offstage"
+    [text_id] = controls[view_id]["c"]
+    assert controls[text_id] == {"i": text_id, "p": view_id, "t": "text", "c": [], "value": "hi", "size": "20"}
+    # The registration values are page attributes.
+    assert page.route == "/" and page.width == 800.0 and page.platform == "windows"
+    assert controls["page"]["windowwidth"] == "816.0"
+
+
+def test_attribute_changes_send_one_update_and_nothing_when_unchanged():
+    label = Text("0")
+    box = Container(bgcolor="red", padding={"left": 4})
+    page, session, conn, mirror = make_session(lambda p: p.add(label, box))
+    label.value = "1"
+    box.bgcolor = None
+    box.padding = {"left": 8}
+    messages = sync(session, conn, mirror)
+    assert messages == [("updateControlProps", {"props": [
+        {"i": label.id, "value": "1"},
+        {"i": box.id, "padding": '{"left":8}', "bgcolor": ""},
+    ]})]
+    assert sync(session, conn, mirror) == []
+
+
+def test_structural_and_attribute_changes_are_batched_into_one_message():
+    a, b = Column(), Column()
+    label = Text("x")
+    page, session, conn, mirror = make_session(lambda p: p.add(a, b, label))
+    a.add(Text("new in a"))
+    b.add(Text("new in b"))
+    label.value = "y"
+    [(action, payload)] = sync(session, conn, mirror)
+    assert action == "pageControlsBatch"
+    assert [e["action"] for e in payload] == ["addPageControls", "addPageControls", "updateControlProps"]
+
+
+def _tree():
+    return Column(Row(Text("a"), Text("b"), Text("c")), Column(Text("d"), Row(Text("e"))), Text("f"))
+
+
+def _children(ctrl):
+    return ctrl.children
+
+
+MUTATIONS = {
+    "append": lambda root: root.children[0].add(Text("z")),
+    "insert first": lambda root: root.children[0].children.insert(0, Text("z")),
+    "insert middle": lambda root: root.children[0].children.insert(1, Text("z")),
+    "remove middle": lambda root: root.children[0].children.pop(1),
+    "swap": lambda root: root.children[0].children.reverse(),
+    "rotate": lambda root: root.children[0].children.append(root.children[0].children.pop(0)),
+    "move across parents": lambda root: root.children[1].add(root.children[0].children.pop(0)),
+    "move subtree deeper": lambda root: root.children[1].children[1].add(root.children.pop(0)),
+    "move child out of a removed parent": lambda root: root.add(root.children.pop(1).children[1]),
+    "new nested subtree": lambda root: root.children.insert(1, Column(Row(Text("p"), Text("q")), Text("r"))),
+    "clear": lambda root: root.children.clear(),
+    "slot content": lambda root: root.add(Container(content=Text("inside"))),
+    "replace all with fresh": lambda root: setattr(root, "children", [Text("only")]),
+}
+
+
+@pytest.mark.parametrize("mutation", MUTATIONS.values(), ids=MUTATIONS.keys())
+def test_structural_changes_rebuild_the_same_tree_on_the_client(mutation):
+    root = _tree()
+    page, session, conn, mirror = make_session(lambda p: p.add(root))
+    root.children[0].children[0].value = "changed too"
+    mutation(root)
+    messages = sync(session, conn, mirror)
+    assert len(messages) == 1
+
+
+def test_slot_reassignment_replaces_the_named_child():
+    box = Container(content=Text("one"))
+    page, session, conn, mirror = make_session(lambda p: p.add(box))
+    first = box.content
+    box.content = Text("two")
+    sync(session, conn, mirror)
+    assert first.id not in mirror.controls
+    assert mirror.controls[box.content.id]["n"] == "content"
+
+
+def test_random_edits_keep_client_and_library_in_step():
+    rng = random.Random(1234)
+    root = Column()
+    page, session, conn, mirror = make_session(lambda p: p.add(root))
+    for step in range(300):
+        nodes = [root]
+        stack = [root]
+        while stack:
+            node = stack.pop()
+            for child in node.children:
+                nodes.append(child)
+                stack.append(child)
+        for _ in range(rng.randint(1, 4)):
+            op = rng.random()
+            target = rng.choice(nodes)
+            containers = [n for n in nodes if n.type in ("column", "row")]
+            if op < 0.35 and containers:
+                parent = rng.choice(containers)
+                new = rng.choice([Text(str(step)), Row(Text("r")), Column()])
+                parent.children.insert(rng.randint(0, len(parent.children)), new)
+                nodes.append(new)
+            elif op < 0.55 and target is not root and target.parent is not None and target in target.parent.children:
+                target.parent.remove(target)
+            elif op < 0.7 and containers:
+                parent = rng.choice(containers)
+                rng.shuffle(parent.children)
+            elif op < 0.8 and target is not root and target.parent is not None and target in target.parent.children:
+                # Move under a container that is not inside the moved control.
+                inside = {id(target)}
+                stack = [target]
+                while stack:
+                    n = stack.pop()
+                    for c in n.children:
+                        inside.add(id(c))
+                        stack.append(c)
+                options = [c for c in containers if id(c) not in inside]
+                if options:
+                    target.parent.remove(target)
+                    rng.choice(options).add(target)
+            else:
+                target["tag"] = rng.choice([None, "x", str(step)])
+        sync(session, conn, mirror)
+
+
+def test_values_the_user_edits_are_reflected_before_the_handler_and_not_echoed():
+    seen = []
+    field = TextField(on_submit=lambda e: seen.append((e.data, field.value)))
+    box = Checkbox("done", value=False, on_change=lambda e: seen.append(box.value))
+    page, session, conn, mirror = make_session(lambda p: p.add(field, box))
+    session.receive_props({"props": [{"i": field.id, "value": "héllo"}]})
+    session.receive_event({"eventTarget": field.id, "eventName": "submit", "eventData": "héllo"})
+    session.receive_props({"props": [{"i": box.id, "value": "true"}]})
+    session.receive_event({"eventTarget": box.id, "eventName": "change", "eventData": "true"})
+    assert seen == [("héllo", "héllo"), True]
+    assert conn.take() == []  # nothing echoed back
+    session.receive_props({"props": [{"i": field.id, "value": ""}]})  # empty text removes
+    assert field.value == ""
+    assert conn.take() == []
+
+
+def test_handler_changes_are_sent_after_the_handler_returns():
+    label = Text("0")
+
+    def bump():
+        label.value = str(int(label.value) + 1)
+
+    button = Control("elevatedbutton", on_click=bump)
+    page, session, conn, mirror = make_session(lambda p: p.add(label, button))
+    session.receive_event({"eventTarget": button.id, "eventName": "click", "eventData": ""})
+    assert conn.take() == [("updateControlProps", {"props": [{"i": label.id, "value": "1"}]})]
+
+
+def test_a_failing_handler_is_reported_and_the_session_goes_on(capsys):
+    label = Text("0")
+
+    def broken(e):
+        label.value = "partial"
+        raise RuntimeError("boom")
+
+    bad = Control("elevatedbutton", on_click=broken)
+    good = Control("elevatedbutton", on_click=lambda: setattr(label, "value", "ok"))
+    page, session, conn, mirror = make_session(lambda p: p.add(label, bad, good))
+    session.receive_event({"eventTarget": bad.id, "eventName": "click", "eventData": ""})
+    err = capsys.readouterr().err
+    assert "RuntimeError: boom" in err and "Traceback" in err
+    assert conn.take() == [("updateControlProps", {"props": [{"i": label.id, "value": "partial"}]})]
+    session.receive_event({"eventTarget": good.id, "eventName": "click", "eventData": ""})
+    assert conn.take() == [("updateControlProps", {"props": [{"i": label.id, "value": "ok"}]})]
+
+
+def test_unknown_targets_and_malformed_payloads_are_ignored():
+    page, session, conn, mirror = make_session()
+    session.receive_event({"eventTarget": "_999", "eventName": "click", "eventData": ""})
+    session.receive_event("not a dict")
+    session.receive_props({"props": [{"i": "_999", "value": "x"}, "junk"]})
+    session.receive_props({"props": "junk"})
+    assert conn.take() == []
+
+
+def test_event_flags_and_wire_names():
+    field = TextField(on_change=print, on_long_press=print, bar_hint_text="x")
+    assert field.attrs["onchange"] is True and field.attrs["onlongpress"] is True
+    assert field.attrs["barhinttext"] == "x"
+    field.off("change")
+    assert "onchange" not in field.attrs
+    page = Page()
+    page.on("keyboard_event", print)
+    page.on("route_change", print)
+    assert page.attrs == {"onkeyboardevent": True}
+    with pytest.raises(ValueError):
+        Control("text", c="reserved")
+
+
+def test_a_control_placed_twice_is_refused_without_sending_anything():
+    shared = Text("twice")
+    page, session, conn, mirror = make_session(lambda p: p.add(Row(shared)))
+    page.view.add(shared)
+    with pytest.raises(ValueError, match="twice"):
+        session.update()
+    assert conn.take() == []
+    page.view.children.pop()
+    assert sync(session, conn, mirror) == []
+
+
+def test_non_ascii_text_is_escaped_on_the_wire():
+    label = Text("")
+    page, session, conn, mirror = make_session(lambda p: p.add(label))
+    captured = []
+    conn.send = captured.append
+    label.value = "é ✓ 😀"
+    session.update()
+    [text] = captured
+    assert text.isascii() and "\\u00e9" in text and "\\ud83d\\ude00" in text
+    assert json.loads(text)["payload"]["props"][0]["value"] == "é ✓ 😀"
+
+
+def test_method_results_resolve_calls_and_disconnect_fails_them():
+    async def main():
+        page, session, conn, mirror = make_session()
+        call = asyncio.ensure_future(page.get_clipboard())
+        await asyncio.sleep(0)  # let the call go out
+        [(action, payload)] = conn.take()
+        assert action == "invokeMethod"
+        assert payload == {"methodId": payload["methodId"], "methodName": "getClipboard", "controlId": "",
+                           "arguments": {}}
+        result = {"method_id": payload["methodId"], "result": "clip", "error": None}
+        session.receive_event({"eventTarget": "page", "eventName": "invoke_method_result",
+                               "eventData": json.dumps(result)})
+        assert await call == "clip"
+
+        failing = asyncio.ensure_future(page.invoke_method("getClipboard"))
+        await asyncio.sleep(0)
+        [(_, payload)] = conn.take()
+        session.receive_event({"eventTarget": "page", "eventName": "invoke_method_result",
+                               "eventData": json.dumps({"method_id": payload["methodId"], "result": None,
+                                                        "error": "no clipboard"})})
+        from kivo import MethodError
+        with pytest.raises(MethodError, match="no clipboard"):
+            await failing
+
+        orphan = asyncio.ensure_future(page.invoke_method("getClipboard"))
+        await asyncio.sleep(0)
+        session.detach(conn, None)
+        with pytest.raises(ConnectionError):
+            await orphan
+        with pytest.raises(ConnectionError):
+            await page.get_clipboard()
+
+    asyncio.run(asyncio.wait_for(main(), 10))
