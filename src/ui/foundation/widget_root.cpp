@@ -1,0 +1,63 @@
+#include "ui/foundation/widget_root.h"
+
+#include "ui/foundation/element.h"
+#include "ui/rendering/render_view.h"
+#include "ui/widgets/directionality.h"
+
+#include <QQuickWindow>
+
+namespace ui {
+namespace {
+
+// The root widget: its render box is the view that fills the window.
+class RootWidget : public SingleChildRenderObjectWidget {
+public:
+    RootWidget(QQuickWindow* window, WidgetPtr child)
+        : SingleChildRenderObjectWidget({}, std::move(child)), window_(window) {}
+    RenderBox* createRenderObject(BuildContext&) const override { return new RenderView(window_); }
+
+private:
+    QQuickWindow* window_;
+};
+
+}  // namespace
+
+WidgetRoot::WidgetRoot(QQuickWindow* window, QObject* parent) : QObject(parent), window_(window) {}
+
+WidgetRoot::~WidgetRoot() { clear(); }
+
+RenderView* WidgetRoot::renderView() const {
+    return root_ ? static_cast<RenderView*>(root_->renderObject()) : nullptr;
+}
+
+void WidgetRoot::setWidget(WidgetPtr widget, TextDirection textDirection) {
+    WidgetPtr wrapped = make<Directionality>({.textDirection = textDirection, .child = std::move(widget)});
+    auto rootWidget = std::make_shared<const RootWidget>(window_, std::move(wrapped));
+    if (!root_) {
+        root_ = rootWidget->createElement();
+        root_->attachRootOwner(&owner_);
+        root_->setWidgetForRoot(rootWidget);
+        root_->mount(nullptr, 0);
+        renderView()->setBuildOwner(&owner_);
+        owner_.onBuildScheduled = [this] {
+            if (RenderView* v = renderView()) v->polish();
+        };
+    } else {
+        root_->update(rootWidget);
+    }
+    if (RenderView* v = renderView()) v->polish();
+}
+
+void WidgetRoot::clear() {
+    if (!root_) return;
+    owner_.onBuildScheduled = nullptr;
+    root_->unmount();
+    root_.reset();
+}
+
+void WidgetRoot::pump() {
+    owner_.buildScope();
+    if (RenderView* v = renderView()) v->flush();
+}
+
+}  // namespace ui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/foundation/build_owner.h"
+#include "ui/foundation/widget.h"
+#include "ui/painting/basic_types.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+#include <QQuickWindow>
+
+namespace ui {
+
+class Element;
+class RenderView;
+
+// Mounts a widget tree into a QQuickWindow: the tree's root render box fills the window's content
+// item and follows its size. Builds run once per event-loop turn; layout runs once per frame in the
+// root's polish step. pump() does both at once (tests, first frame).
+class WidgetRoot : public QObject {
+    Q_OBJECT
+public:
+    explicit WidgetRoot(QQuickWindow* window, QObject* parent = nullptr);
+    ~WidgetRoot() override;
+
+    // Mounts `widget` (or updates the mounted tree to it). The tree sits in a Directionality
+    // scope of `textDirection`.
+    void setWidget(WidgetPtr widget, TextDirection textDirection = TextDirection::ltr);
+    // Unmounts the tree.
+    void clear();
+
+    QQuickWindow* window() const { return window_; }
+    BuildOwner& buildOwner() { return owner_; }
+    Element* rootElement() const { return root_.get(); }
+    RenderView* renderView() const;
+
+    // Runs pending builds and layout synchronously.
+    void pump();
+
+private:
+    QPointer<QQuickWindow> window_;
+    BuildOwner owner_;
+    std::unique_ptr<Element> root_;
+};
+
+}  // namespace ui
