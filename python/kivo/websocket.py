@@ -77,7 +77,7 @@ async def read_request(reader: asyncio.StreamReader, already: bytes = b"") -> Ht
         raise HandshakeError("400 Bad Request", "data after the request head")
     lines = head.decode("latin-1").split("\r\n")
     parts = lines[0].split(" ")
-    if len(parts) != 3:
+    if len(parts) != 3 or not parts[1] or not parts[2].startswith("HTTP/"):
         raise HandshakeError("400 Bad Request", "malformed request line")
     request = HttpRequest(parts[0], parts[1], parts[2])
     for line in lines[1:]:
