@@ -9,6 +9,7 @@ the client already knows, so that `update()` sends only what changed.
 from __future__ import annotations
 
 import inspect
+import itertools
 import json
 from typing import TYPE_CHECKING, Any, Callable, Iterable
 
@@ -19,6 +20,9 @@ if TYPE_CHECKING:
     from .session import Session
 
 Handler = Callable[..., Any]
+
+# The client moves the focus whenever "focus" changes, so each request is a new token.
+_focus_tokens = itertools.count(1)
 
 # Keys of the control record on the wire; never attribute names.
 RESERVED_KEYS = frozenset({"i", "p", "t", "n", "c"})
@@ -122,7 +126,11 @@ class Control:
     Keyword arguments become attributes, except: `on_<event>=callable` attaches
     a handler; a Control (or a list of Controls) becomes a named child under the
     keyword as written (`content=Text("x")`, `barTrailing=Icon(...)`).
-    Positional arguments are the ordinary children."""
+    Positional arguments are the ordinary children.
+
+    Setting an undeclared public name sets an attribute (`box.bgcolor = "red"`).
+    A subclass keeps plain Python fields by annotating them in its class body
+    (`done: Checkbox`); `data` is always free for the application's own use."""
 
     # Names set on instances directly, never taken as attributes.
     _PLAIN = frozenset({"children", "slots", "name", "data"})
@@ -166,14 +174,27 @@ class Control:
             raise AttributeError(name)
         return self._attrs.get(attr_name(name))
 
+    @classmethod
+    def _is_plain(cls, name: str) -> bool:
+        """Python-only names: private ones, class members and names annotated in a class body."""
+        if name.startswith("_") or hasattr(cls, name):
+            return True
+        plain = cls.__dict__.get("_plain_names")
+        if plain is None:
+            plain = set(cls._PLAIN)
+            for klass in cls.__mro__:
+                plain.update(klass.__dict__.get("__annotations__", {}))
+            type.__setattr__(cls, "_plain_names", frozenset(plain))
+        return name in plain
+
     def __setattr__(self, name: str, value: Any) -> None:
-        if name.startswith("_") or name in self._PLAIN or hasattr(type(self), name):
+        if self._is_plain(name):
             object.__setattr__(self, name, value)
         else:
             self._set_attr(attr_name(name), value)
 
     def __delattr__(self, name: str) -> None:
-        if name.startswith("_") or name in self._PLAIN or hasattr(type(self), name):
+        if self._is_plain(name):
             object.__delattr__(self, name)
         else:
             self._attrs.pop(attr_name(name), None)
@@ -259,10 +280,12 @@ class Control:
                 yield child, child.name
 
     def wire_attrs(self) -> dict[str, str]:
+        """The attribute texts as sent. An empty text is no attribute: the client
+        removes an attribute that is updated to "", so it is never sent as a value."""
         out: dict[str, str] = {}
         for key, value in self._attrs.items():
             text = values.attr_text(value)
-            if text is not None:
+            if text:
                 out[key] = text
         return out
 
@@ -301,6 +324,10 @@ class Control:
         """Hook for control kinds that keep state from their events."""
 
     # ----- conveniences -------------------------------------------------------------------
+
+    def focus(self) -> None:
+        """Asks the client to move the keyboard focus to this control."""
+        self["focus"] = str(next(_focus_tokens))
 
     def update(self) -> None:
         """Sends what changed anywhere in this control's session (no-op before it is attached)."""

@@ -7,7 +7,6 @@ with. Any other attribute can still be given as a keyword (see `Control`).
 
 from __future__ import annotations
 
-import itertools
 from typing import Any
 
 from .control import Attr, Control
@@ -135,7 +134,7 @@ class Text(_Fixed):
     text_align = Attr("textalign")
     max_lines = Attr("maxlines", int)
     style = Attr("style")
-    theme_style = Attr("themestyle")
+    theme_style = Attr("theme_style")
 
     def __init__(self, value: Any = None, **kwargs: Any):
         super().__init__(value=None if value is None else str(value), **kwargs)
@@ -254,10 +253,6 @@ class TextField(_Fixed):
     def __init__(self, value: str | None = None, **kwargs: Any):
         super().__init__(value=value, **kwargs)
 
-    def focus(self) -> None:
-        """Asks the client to focus the field (a fresh token each time)."""
-        self["focus"] = _token(self["focus"])
-
 
 @_kind("checkbox")
 class Checkbox(_Fixed):
@@ -367,8 +362,3 @@ class SnackBar(_Fixed):
             self.slots["content"] = content
 
 
-_tokens = itertools.count(1)
-
-
-def _token(previous: Any) -> str:
-    return str(next(_tokens))

@@ -82,17 +82,23 @@ class Server:
 
     # ----- listening ----------------------------------------------------------------------
 
-    async def listen_tcp(self, host: str | list[str] | None = "localhost", port: int = 0) -> int:
-        """Listens on a TCP port ("localhost": both loopback addresses); returns the port."""
-        hosts = ["127.0.0.1", "::1"] if host in (None, "localhost") else host
-        try:
-            server = await asyncio.start_server(self._accept, hosts, port)
-        except OSError:
-            if host not in (None, "localhost"):
-                raise
-            server = await asyncio.start_server(self._accept, "127.0.0.1", port)  # no IPv6 loopback here
+    async def listen_tcp(self, host: str | None = "localhost", port: int = 0) -> int:
+        """Listens on a TCP port and returns it (port 0: a free one).
+
+        "localhost" listens on both loopback addresses, 127.0.0.1 and ::1, with
+        the same port, since a client may resolve the name to either."""
+        if host not in (None, "localhost"):
+            server = await asyncio.start_server(self._accept, host, port)
+            self._servers.append(server)
+            return server.sockets[0].getsockname()[1]
+        server = await asyncio.start_server(self._accept, "127.0.0.1", port)
         self._servers.append(server)
-        return server.sockets[0].getsockname()[1]
+        port = server.sockets[0].getsockname()[1]
+        try:
+            self._servers.append(await asyncio.start_server(self._accept, "::1", port))
+        except OSError:
+            pass  # no IPv6 loopback here, or the port is taken there: 127.0.0.1 serves
+        return port
 
     async def listen_unix(self, path: str) -> None:
         server = await asyncio.start_unix_server(self._accept, path)

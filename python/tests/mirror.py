@@ -5,6 +5,11 @@ Used to check that what the library sends rebuilds exactly the tree it holds."""
 from __future__ import annotations
 
 import copy
+import json
+
+from kivo import Page, Session
+
+from conftest import REGISTRATION
 
 
 class ReducerError(Exception):
@@ -123,3 +128,53 @@ def snapshot_tree(controls, ident="page"):
     rec = controls[ident]
     attrs = {k: v for k, v in rec.items() if k not in ("i", "p", "t", "n", "c")}
     return (rec["t"], rec.get("n"), tuple(sorted(attrs.items())), tuple(snapshot_tree(controls, x) for x in rec["c"]))
+
+
+class FakeConnection:
+    def __init__(self):
+        self.sent = []
+        self.is_open = True
+
+    def send(self, text):
+        assert text.isascii()
+        self.sent.append(json.loads(text))
+
+    def take(self):
+        out, self.sent = self.sent, []
+        return [(m["action"], m["payload"]) for m in out]
+
+
+def make_session(build=None):
+    page = Page()
+    session = Session("s1", page)
+    if build is not None:
+        build(page)
+    conn = FakeConnection()
+    session.attach(conn, dict(REGISTRATION), answer_now=True)
+    [(action, payload)] = conn.take()
+    assert action == "registerWebClient"
+    mirror = Mirror()
+    mirror.register(payload["session"])
+    return page, session, conn, mirror
+
+
+def sync(session, conn, mirror):
+    """update(), apply what was sent to the mirror, check it equals the session's view."""
+    session.update()
+    messages = conn.take()
+    for action, payload in messages:
+        mirror.apply(action, payload)
+    expected = snapshot_tree(session.snapshot())
+    assert mirror.tree() == expected, _difference(mirror.tree(), expected)
+    return messages
+
+
+def _difference(got, want, path="page"):
+    if got[:3] != want[:3]:
+        return f"at {path}: client has {got[:3]}, library has {want[:3]}"
+    if len(got[3]) != len(want[3]):
+        return f"at {path}: client has {len(got[3])} children, library has {len(want[3])}"
+    for n, (g, w) in enumerate(zip(got[3], want[3])):
+        if g != w:
+            return _difference(g, w, f"{path}/{n}")
+    return "same"

@@ -256,3 +256,23 @@ def test_sessions_end_after_their_linger_time():
         await server.close()
 
     run(main())
+
+
+def test_localhost_listens_on_both_loopback_addresses_with_one_port():
+    async def main():
+        server = Server(counter_app)
+        port = await server.listen_tcp("localhost", 0)
+        hosts = ["127.0.0.1"]
+        try:
+            probe = await asyncio.open_connection("::1", port)
+            probe[1].close()
+            hosts.append("::1")
+        except OSError:
+            pass  # this machine has no IPv6 loopback
+        for host in hosts:
+            client = await FramedClient.tcp(port, host)
+            assert (await client.register())["id"]
+            await client.close()
+        await server.close()
+
+    run(main())

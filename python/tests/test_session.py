@@ -8,47 +8,7 @@ import pytest
 
 from kivo import Control, Page, Session
 from kivo.controls import Checkbox, Column, Container, Row, Text, TextField
-from mirror import Mirror, snapshot_tree
-
-from conftest import REGISTRATION
-
-
-class FakeConnection:
-    def __init__(self):
-        self.sent = []
-        self.is_open = True
-
-    def send(self, text):
-        assert text.isascii()
-        self.sent.append(json.loads(text))
-
-    def take(self):
-        out, self.sent = self.sent, []
-        return [(m["action"], m["payload"]) for m in out]
-
-
-def make_session(build=None):
-    page = Page()
-    session = Session("s1", page)
-    if build is not None:
-        build(page)
-    conn = FakeConnection()
-    session.attach(conn, dict(REGISTRATION), answer_now=True)
-    [(action, payload)] = conn.take()
-    assert action == "registerWebClient"
-    mirror = Mirror()
-    mirror.register(payload["session"])
-    return page, session, conn, mirror
-
-
-def sync(session, conn, mirror):
-    """update(), apply what was sent to the mirror, check it equals the session's view."""
-    session.update()
-    messages = conn.take()
-    for action, payload in messages:
-        mirror.apply(action, payload)
-    assert mirror.tree() == snapshot_tree(session.snapshot())
-    return messages
+from mirror import FakeConnection, make_session, sync
 
 
 def test_registration_answer_carries_the_page_and_its_tree():
