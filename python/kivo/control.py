@@ -24,6 +24,8 @@ Handler = Callable[..., Any]
 # The client moves the focus whenever "focus" changes, so each request is a new token.
 _focus_tokens = itertools.count(1)
 
+_MISSING = object()
+
 # Keys of the control record on the wire; never attribute names.
 RESERVED_KEYS = frozenset({"i", "p", "t", "n", "c"})
 
@@ -176,9 +178,14 @@ class Control:
 
     @classmethod
     def _is_plain(cls, name: str) -> bool:
-        """Python-only names: private ones, class members and names annotated in a class body."""
-        if name.startswith("_") or hasattr(cls, name):
+        """Python-only names: private ones, class members and names annotated in a class body.
+
+        A method name is not one: `Control("textfield", focus="1")` sets the attribute."""
+        if name.startswith("_"):
             return True
+        member = getattr(cls, name, _MISSING)
+        if member is not _MISSING:
+            return not inspect.isfunction(member)
         plain = cls.__dict__.get("_plain_names")
         if plain is None:
             plain = set(cls._PLAIN)

@@ -10,8 +10,6 @@ from .control import Attr, Control
 if TYPE_CHECKING:
     import asyncio
 
-    from .session import Session
-
 
 class View(Control):
     """One full-window route of the page: app bar, scrolling body, bottom bar."""

@@ -11,7 +11,6 @@ import argparse
 import asyncio
 import inspect
 import os
-import socket
 import sys
 import uuid
 from typing import Any, Awaitable, Callable

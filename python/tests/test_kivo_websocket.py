@@ -13,7 +13,7 @@ from kivo.controls import Text
 from kivo.server import websocket_endpoint
 from kivo.websocket import OP_BINARY, OP_CLOSE, OP_CONTINUATION, OP_PING, OP_PONG, OP_TEXT, accept_key, apply_mask
 
-from conftest import TIMEOUT, WsClient, run
+from kivo_client import TIMEOUT, WsClient, run
 
 
 def app(page):

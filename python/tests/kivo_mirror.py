@@ -9,7 +9,7 @@ import json
 
 from kivo import Page, Session
 
-from conftest import REGISTRATION
+from kivo_client import REGISTRATION
 
 
 class ReducerError(Exception):

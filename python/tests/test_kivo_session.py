@@ -6,9 +6,9 @@ import random
 
 import pytest
 
-from kivo import Control, Page, Session
+from kivo import Control, Page
 from kivo.controls import Checkbox, Column, Container, Row, Text, TextField
-from mirror import FakeConnection, make_session, sync
+from kivo_mirror import make_session, sync
 
 
 def test_registration_answer_carries_the_page_and_its_tree():
@@ -265,3 +265,22 @@ def test_method_results_resolve_calls_and_disconnect_fails_them():
             await page.get_clipboard()
 
     asyncio.run(asyncio.wait_for(main(), 10))
+
+
+def test_python_fields_methods_and_attributes_do_not_mix():
+    class Item(Row):
+        label: Text
+
+        def __init__(self, text):
+            self.label = Text(text)
+            super().__init__(self.label)
+
+    item = Item("x")
+    assert item.label.value == "x" and "label" not in item.attrs
+    item.data = {"kept": "in Python"}
+    item.focus = "7"  # a method name used as a keyword or assignment is the attribute
+    field = Control("textfield", clear="yes")
+    assert item.attrs == {"focus": "7"} and field.attrs == {"clear": "yes"}
+    assert callable(Control.focus) and field.children == []
+    with pytest.raises(AttributeError):
+        item.id = "mine"  # identifiers belong to the session

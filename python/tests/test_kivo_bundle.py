@@ -12,7 +12,7 @@ import zipfile
 
 import pytest
 
-from conftest import ROOT, TIMEOUT, FramedClient, run
+from kivo_client import ROOT, TIMEOUT, FramedClient, run
 
 PACK = ROOT / "tools" / "kivo-pack"
 

@@ -2,11 +2,10 @@
 
 import importlib.util
 
-import pytest
 
-from mirror import make_session, sync
+from kivo_mirror import make_session, sync
 
-from conftest import ROOT
+from kivo_client import ROOT
 
 
 def load(name):

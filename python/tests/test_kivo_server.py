@@ -9,7 +9,7 @@ import pytest
 from kivo import MethodError, Server
 from kivo.controls import Checkbox, ElevatedButton, Text, TextField
 
-from conftest import TIMEOUT, FramedClient, WsClient, run
+from kivo_client import TIMEOUT, FramedClient, WsClient, run
 
 
 def counter_app(page):
@@ -274,5 +274,33 @@ def test_localhost_listens_on_both_loopback_addresses_with_one_port():
             assert (await client.register())["id"]
             await client.close()
         await server.close()
+
+    run(main())
+
+
+@pytest.mark.parametrize("argv, env_port, explicit", [
+    (["", "--debug", "--port", "0"], "1", None),   # the command line wins over the environment
+    ([""], "0", None),                             # the host's KIVO_SERVER_PORT
+    (["--port", "1"], "1", 0),                     # an argument of run()/serve() wins over both
+])
+def test_serve_finds_its_port(argv, env_port, explicit, monkeypatch):
+    import re
+
+    from kivo import serve
+
+    monkeypatch.setenv("KIVO_SERVER_PORT", env_port)
+
+    async def main():
+        ready = asyncio.get_running_loop().create_future()
+        task = asyncio.ensure_future(serve(counter_app, port=explicit, argv=argv, ready=ready.set_result))
+        line = await asyncio.wait_for(ready, TIMEOUT)
+        port = int(re.search(r"tcp://localhost:(\d+)", line).group(1))
+        assert port > 1
+        client = await FramedClient.tcp(port)
+        assert (await client.register())["id"]
+        await client.close()
+        task.cancel()
+        with pytest.raises(asyncio.CancelledError):
+            await task
 
     run(main())
