@@ -219,9 +219,15 @@ class Server:
         return session
 
     async def _start(self, session: Session) -> None:
-        result = self.setup(session.page)
-        if inspect.isawaitable(result):
-            await result
+        try:
+            result = self.setup(session.page)
+            if inspect.isawaitable(result):
+                await result
+        except Exception as error:
+            # Without its page the application is of no use: say why instead of showing nothing.
+            _report("the application's setup failed")
+            session.update()
+            session.crash(f"{type(error).__name__}: {error}")
 
     def _forget(self, session: Session) -> None:
         if self.sessions.get(session.id) is session:

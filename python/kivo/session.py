@@ -166,13 +166,22 @@ class Session:
                 known.attrs[attr] = value
 
     def _answer(self) -> None:
-        controls = self.snapshot()
         self._answered = True
+        try:
+            controls = self.snapshot()
+        except Exception as error:
+            _report("the page cannot be sent")
+            self._send("registerWebClient", {"session": None, "appInactive": False, "error": str(error)})
+            return
         self._send("registerWebClient", {
             "session": {"id": self.id, "controls": controls},
             "appInactive": False,
             "error": "",
         })
+
+    def crash(self, message: str) -> None:
+        """Shows `message` to the user in place of the page (the session stays)."""
+        self._send("sessionCrashed", {"message": message})
 
     def _send(self, action: str, payload: Any) -> None:
         if self.connected:

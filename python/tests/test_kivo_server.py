@@ -304,3 +304,34 @@ def test_serve_finds_its_port(argv, env_port, explicit, monkeypatch):
             await task
 
     run(main())
+
+
+def test_a_failing_setup_is_shown_to_the_user_and_a_bad_tree_answers_with_an_error(capsys):
+    def broken(page):
+        page.add(Text("half"))
+        raise KeyError("config")
+
+    shared = Text("twice")
+
+    def duplicated(page):
+        page.add(shared, shared)
+
+    async def main():
+        server = Server(broken)
+        port = await server.listen_tcp("127.0.0.1", 0)
+        client = await FramedClient.tcp(port)
+        session = await client.register()
+        assert find(session["controls"], "text")[0]["value"] == "half"
+        assert await client.recv() == ("sessionCrashed", {"message": "KeyError: 'config'"})
+        await server.close()
+
+        server = Server(duplicated)
+        port = await server.listen_tcp("127.0.0.1", 0)
+        client = await FramedClient.tcp(port)
+        await client.send("registerWebClient", {"sessionId": ""})
+        action, payload = await client.recv()
+        assert action == "registerWebClient" and payload["session"] is None and "twice" in payload["error"]
+        await server.close()
+
+    run(main())
+    assert "KeyError: 'config'" in capsys.readouterr().err
