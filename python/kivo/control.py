@@ -345,7 +345,7 @@ class Control:
                             *, wait: bool = True, timeout: float | None = None) -> str | None:
         """Calls a method the client-side control answers; returns its result text."""
         if self._session is None or self._id is None:
-            raise RuntimeError(f"{self!r} is not on a page yet")
+            raise RuntimeError(f"{self!r} is not on a page yet: add it and call update() first")
         return await self._session.invoke_method(self._id, method, arguments, wait=wait, timeout=timeout)
 
     def __repr__(self) -> str:

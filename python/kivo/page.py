@@ -3,7 +3,7 @@
 from __future__ import annotations
 
 import json
-from typing import TYPE_CHECKING, Any, Awaitable
+from typing import TYPE_CHECKING, Any, Awaitable, Callable
 
 from .control import Attr, Control
 
@@ -109,6 +109,14 @@ class Page(Control):
         if self._session is None:
             raise RuntimeError("the page has no session")
         return self._session.run_task(work, update_after=update_after)
+
+    def call_from_thread(self, fn: Callable[..., Any], *args: Any) -> None:
+        """Runs `fn(*args)` on the session's event loop, from any thread, then sends what it changed.
+
+        Controls are not thread-safe: code running in other threads changes them through this."""
+        if self._session is None:
+            raise RuntimeError("the page has no session")
+        self._session.call_from_thread(fn, *args)
 
     async def invoke_method(self, method: str, arguments: dict[str, Any] | None = None,
                             *, wait: bool = True, timeout: float | None = None) -> str | None:

@@ -109,6 +109,10 @@ class Session:
         self._pending: dict[str, asyncio.Future] = {}
         self._tasks: set[asyncio.Task] = set()
         self._expiry: asyncio.TimerHandle | None = None
+        try:
+            self._loop: asyncio.AbstractEventLoop | None = asyncio.get_running_loop()
+        except RuntimeError:
+            self._loop = None
         page._id = "page"
         page._session = self
 
@@ -387,6 +391,22 @@ class Session:
             _report("update failed")
 
     # ----- tasks and method calls ---------------------------------------------------------
+
+    def call_from_thread(self, fn: Callable[..., Any], *args: Any) -> None:
+        """Schedules `fn(*args)` on the session's loop from another thread; sends what it changed."""
+        if self._loop is None:
+            raise RuntimeError("the session has no event loop")
+
+        def call() -> None:
+            if self.closed:
+                return
+            try:
+                fn(*args)
+            except Exception:
+                _report("call from a thread failed")
+            self._update_quietly()
+
+        self._loop.call_soon_threadsafe(call)
 
     def run_task(self, work: Awaitable[Any], *, update_after: bool = True) -> asyncio.Task:
         """Runs a coroutine for this session; a failure is reported, not raised.

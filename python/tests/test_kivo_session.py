@@ -86,6 +86,19 @@ def test_structural_changes_rebuild_the_same_tree_on_the_client(mutation):
     assert len(messages) == 1
 
 
+def test_a_control_that_changes_its_name_under_the_same_parent_is_sent_again():
+    first, second = Text("first"), Text("second")
+    tile = Control("listtile", title=first, subtitle=second)
+    page, session, conn, mirror = make_session(lambda p: p.add(tile))
+    tile.slots["title"], tile.slots["subtitle"] = second, first
+    sync(session, conn, mirror)
+    assert mirror.controls[first.id]["n"] == "subtitle" and mirror.controls[second.id]["n"] == "title"
+    tile.slots.pop("subtitle")
+    tile.add(first)  # from a named child to an ordinary one
+    sync(session, conn, mirror)
+    assert mirror.controls[first.id]["n"] is None
+
+
 def test_slot_reassignment_replaces_the_named_child():
     box = Container(content=Text("one"))
     page, session, conn, mirror = make_session(lambda p: p.add(box))
@@ -96,47 +109,59 @@ def test_slot_reassignment_replaces_the_named_child():
     assert mirror.controls[box.content.id]["n"] == "content"
 
 
+def _walk(root):
+    """Every control under root with its current parent (None for root)."""
+    out, stack = [], [(root, None)]
+    while stack:
+        node, parent = stack.pop()
+        out.append((node, parent))
+        stack.extend((child, node) for child, _ in node.wire_children())
+    return out
+
+
+def _detach(control, parent):
+    if any(c is control for c in parent.children):
+        parent.remove(control)
+    for slot, value in parent.slots.items():
+        if value is control:
+            parent.slots[slot] = None
+
+
 def test_random_edits_keep_client_and_library_in_step():
     rng = random.Random(1234)
     root = Column()
     page, session, conn, mirror = make_session(lambda p: p.add(root))
-    for step in range(300):
-        nodes = [root]
-        stack = [root]
-        while stack:
-            node = stack.pop()
-            for child in node.children:
-                nodes.append(child)
-                stack.append(child)
+    for step in range(400):
         for _ in range(rng.randint(1, 4)):
-            op = rng.random()
-            target = rng.choice(nodes)
+            walk = _walk(root)
+            nodes = [n for n, _ in walk]
             containers = [n for n in nodes if n.type in ("column", "row")]
-            if op < 0.35 and containers:
-                parent = rng.choice(containers)
-                new = rng.choice([Text(str(step)), Row(Text("r")), Column()])
-                parent.children.insert(rng.randint(0, len(parent.children)), new)
-                nodes.append(new)
-            elif op < 0.55 and target is not root and target.parent is not None and target in target.parent.children:
-                target.parent.remove(target)
-            elif op < 0.7 and containers:
-                parent = rng.choice(containers)
-                rng.shuffle(parent.children)
-            elif op < 0.8 and target is not root and target.parent is not None and target in target.parent.children:
-                # Move under a container that is not inside the moved control.
-                inside = {id(target)}
-                stack = [target]
-                while stack:
-                    n = stack.pop()
-                    for c in n.children:
-                        inside.add(id(c))
-                        stack.append(c)
-                options = [c for c in containers if id(c) not in inside]
+            boxes = [n for n in nodes if n.type == "container"]
+            target, parent = rng.choice(walk)
+            op = rng.random()
+            if op < 0.3:
+                new = rng.choice([Text(str(step)), Row(Text("r")), Column(), Container(content=Text("c"))])
+                destination = rng.choice(containers)
+                destination.children.insert(rng.randint(0, len(destination.children)), new)
+            elif op < 0.45 and parent is not None:
+                _detach(target, parent)
+            elif op < 0.6:
+                rng.shuffle(rng.choice(containers).children)
+            elif op < 0.75 and parent is not None:
+                # Move under a container (or into a box's slot) outside the moved subtree.
+                inside = {id(n) for n, _ in _walk(target)}
+                options = [c for c in containers + boxes if id(c) not in inside]
                 if options:
-                    target.parent.remove(target)
-                    rng.choice(options).add(target)
+                    _detach(target, parent)
+                    destination = rng.choice(options)
+                    if destination.type == "container":
+                        destination.content = target
+                    else:
+                        destination.add(target)
+            elif op < 0.8 and boxes:
+                rng.choice(boxes).content = rng.choice([None, Text("swapped")])
             else:
-                target["tag"] = rng.choice([None, "x", str(step)])
+                target["tag"] = rng.choice([None, "", "x", str(step)])
         sync(session, conn, mirror)
 
 
@@ -284,3 +309,76 @@ def test_python_fields_methods_and_attributes_do_not_mix():
     assert callable(Control.focus) and field.children == []
     with pytest.raises(AttributeError):
         item.id = "mine"  # identifiers belong to the session
+
+
+def test_page_services_send_the_right_calls_and_read_their_answers():
+    async def main():
+        page, session, conn, mirror = make_session()
+
+        async def answer(call, result):
+            task = asyncio.ensure_future(call)
+            await asyncio.sleep(0)
+            [(action, payload)] = conn.take()
+            assert action == "invokeMethod"
+            if result is not ...:
+                session.receive_event({"eventTarget": "page", "eventName": "invoke_method_result",
+                                       "eventData": json.dumps({"method_id": payload["methodId"], "result": result,
+                                                                "error": None})})
+            return payload, await task
+
+        payload, value = await answer(page.client_storage.get("prefs"), json.dumps('{"dark":true}'))
+        assert payload["methodName"] == "clientStorage:get" and payload["arguments"] == {"key": "prefs"}
+        assert value == {"dark": True}
+        payload, value = await answer(page.client_storage.set("prefs", {"dark": False}), "true")
+        assert payload["arguments"] == {"key": "prefs", "value": '{"dark":false}'} and value is True
+        payload, value = await answer(page.client_storage.get("missing", "dflt"), None)
+        assert value == "dflt"
+        payload, value = await answer(page.can_launch_url("https://example.org"), "false")
+        assert payload["methodName"] == "canLaunchUrl" and value is False
+        # Methods the client does not answer on success return at once.
+        payload, value = await answer(page.launch_url("https://example.org", popup=True), ...)
+        assert payload["arguments"] == {"url": "https://example.org", "web_popup_window": "true"}
+        payload, value = await answer(page.set_clipboard("x"), ...)
+        assert payload == {"methodId": payload["methodId"], "methodName": "setClipboard", "controlId": "",
+                           "arguments": {"data": "x"}}
+
+        # A control's own methods carry its identifier; pending changes go out before the call.
+        chart = Control("linechart")
+        with pytest.raises(RuntimeError, match="not on a page"):
+            await chart.invoke_method("reset")
+        page.add(chart)
+        page.update()
+        chart.data_points = 3
+        task = asyncio.ensure_future(chart.invoke_method("reset", {"animate": True}))
+        await asyncio.sleep(0)
+        (props_action, props), (action, payload) = conn.take()[-2:]
+        assert props_action == "updateControlProps" and props["props"][0]["i"] == chart.id
+        assert payload["controlId"] == chart.id and payload["arguments"] == {"animate": "true"}
+        session.receive_event({"eventTarget": "page", "eventName": "invoke_method_result",
+                               "eventData": json.dumps({"method_id": payload["methodId"], "result": None,
+                                                        "error": None})})
+        assert await task is None
+        with pytest.raises(asyncio.TimeoutError):
+            await page.invoke_method("getClipboard", timeout=0)
+
+    asyncio.run(asyncio.wait_for(main(), 10))
+
+
+def test_changes_from_other_threads_go_through_the_loop():
+    import threading
+
+    async def main():
+        label = Text("0")
+        page, session, conn, mirror = make_session(lambda p: p.add(label))
+        done = asyncio.Event()
+        loop = asyncio.get_running_loop()
+
+        def worker():
+            page.call_from_thread(setattr, label, "value", "from thread")
+            loop.call_soon_threadsafe(lambda: loop.call_soon(done.set))
+
+        threading.Thread(target=worker).start()
+        await asyncio.wait_for(done.wait(), 10)
+        assert conn.take() == [("updateControlProps", {"props": [{"i": label.id, "value": "from thread"}]})]
+
+    asyncio.run(main())
