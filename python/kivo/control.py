@@ -244,6 +244,7 @@ class Control:
 
     @property
     def parent(self) -> "Control | None":
+        """The parent as of the last update (None before the control was sent or after removal)."""
         return self._parent
 
     @property
