@@ -286,10 +286,14 @@ class Session:
         def visit(ident: str) -> None:
             node = current[ident][1]
             was = known[ident]
-            change = {k: v for k, v in node.attrs.items() if was.attrs.get(k) != v}
-            change.update({k: "" for k in was.attrs if k not in node.attrs})
-            if change:
+            if node.attrs != was.attrs:
+                change = {k: v for k, v in node.attrs.items() if was.attrs.get(k) != v}
+                change.update({k: "" for k in was.attrs if k not in node.attrs})
                 props.append({"i": ident, **change})
+            if node.children == was.children and not any(c in dead for c in node.children):
+                for child in node.children:  # the common case: same children, same order
+                    visit(child)
+                return
             # Children the client keeps stay where they are when their order still holds;
             # the others are removed and sent again at their new place.
             position = {c: n for n, c in enumerate(c for c in was.children if c not in dead)}
