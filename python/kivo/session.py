@@ -165,6 +165,10 @@ class Session:
             value = registration.get(key)
             if not isinstance(value, str) or value == "":
                 continue
+            if attr == "platform" and attrs.get(attr) is not None:
+                # "platform" is also the program's choice of design (an iOS look on a desktop);
+                # the client's own platform only fills it in, never overrides it on a reconnect.
+                continue
             attrs[attr] = value
             if known is not None:
                 known.attrs[attr] = value

@@ -64,6 +64,10 @@ def test_register_click_and_reconnect_with_the_session_id(kind, unix_path):
         await again.event(button["i"], "click")
         assert await again.recv() == ("updateControlProps", {"props": [{"i": label["i"], "value": "2"}]})
 
+        # A page value the program chose is not overridden by the client's report.
+        resumed_platform = resumed["controls"]["page"]["platform"]
+        assert resumed_platform == "windows"
+
         # A client without a session id gets a session of its own.
         other = await open_client()
         fresh = await other.register()

@@ -8,7 +8,7 @@ import pytest
 
 from kivo import Control, Page
 from kivo.controls import Checkbox, Column, Container, Row, Text, TextField
-from kivo_mirror import make_session, sync
+from kivo_mirror import FakeConnection, make_session, sync
 
 
 def test_registration_answer_carries_the_page_and_its_tree():
@@ -382,3 +382,20 @@ def test_changes_from_other_threads_go_through_the_loop():
         assert conn.take() == [("updateControlProps", {"props": [{"i": label.id, "value": "from thread"}]})]
 
     asyncio.run(main())
+
+
+def test_reregistration_updates_client_values_but_keeps_the_programs_platform():
+    page, session, conn, mirror = make_session(lambda p: setattr(p, "platform", "ios"))
+    assert page.platform == "ios"  # the program's choice wins over the client's "windows"
+    session.detach(conn, None)
+    again = FakeConnection()
+    session.attach(again, {"pageRoute": "/b", "pageWidth": "1000.0", "windowLeft": "5.0", "platform": "windows",
+                           "platformBrightness": "dark", "media": ""}, answer_now=True)
+    [(action, payload)] = again.take()
+    record = payload["session"]["controls"]["page"]
+    assert (record["route"], record["width"], record["windowleft"]) == ("/b", "1000.0", "5.0")
+    assert record["platform"] == "ios" and record["platformbrightness"] == "dark"
+    assert "media" in record  # an empty value leaves the old one
+    assert page.route == "/b" and page.width == 1000.0
+    session.update()
+    assert again.take() == []  # the client already holds these
