@@ -18,6 +18,7 @@ public:
     using Listener = std::function<void(double nowMs)>;
     int addListener(Listener listener);
     void removeListener(int id);
+    int listenerCount() const { return static_cast<int>(listeners_.size()); }
 
     // The clock in use (the system clock unless a test installed another). Never null.
     static Clock* current();

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "ui/foundation/clock.h"
+#include "ui/foundation/element.h"
+#include "ui/foundation/widget_root.h"
+#include "ui/rendering/render_box.h"
+
+#include <QColor>
+#include <QImage>
+#include <QQuickWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace ui::testing {
+
+// Mounts widgets into an offscreen window and lets a test drive builds, layout and time by hand.
+//
+//   ui::testing::WidgetTester t({400, 300});
+//   t.pumpWidget(ui::make<ui::SizedBox>({.key = ui::ValueKey("box"), .width = 10, .height = 20}));
+//   QCOMPARE(t.rectOf(ui::ValueKey("box")), QRectF(0, 0, 10, 20));
+//
+// The tester installs a ManualClock for its lifetime and captures debug lines.
+class WidgetTester {
+public:
+    explicit WidgetTester(QSize windowSize = QSize(800, 600));
+    ~WidgetTester();
+    WidgetTester(const WidgetTester&) = delete;
+    WidgetTester& operator=(const WidgetTester&) = delete;
+
+    // Mounts `widget` (or updates the mounted tree to it) and pumps.
+    void pumpWidget(WidgetPtr widget, TextDirection textDirection = TextDirection::ltr);
+    // Advances the clock by `ms`, delivers posted events, runs pending builds and layout.
+    void pump(double ms = 0.0);
+    // Pumps in steps of `stepMs` until nothing is dirty or `maxMs` elapsed. Returns the time used.
+    double pumpAndSettle(double stepMs = 16.0, double maxMs = 10000.0);
+    void setWindowSize(QSize size);
+
+    QQuickWindow* window() const { return window_.get(); }
+    WidgetRoot& root() { return *root_; }
+    ManualClock& clock() { return clock_; }
+    Element* rootElement() const { return root_->rootElement(); }
+
+    // ---- finding ----
+    // Every mounted element (depth first) for which `pred` holds.
+    std::vector<Element*> findElements(const std::function<bool(Element*)>& pred) const;
+    Element* findElement(const std::function<bool(Element*)>& pred) const;
+    Element* findByKey(const Key& key) const;
+    // Elements whose widget is exactly of type W.
+    template <class W>
+    std::vector<Element*> findAllByType() const {
+        return findElements([](Element* e) { return typeid(e->widget()) == typeid(W); });
+    }
+    template <class W>
+    Element* findByType() const {
+        auto all = findAllByType<W>();
+        return all.empty() ? nullptr : all.front();
+    }
+    template <class W>
+    const W* widgetByKey(const Key& key) const {
+        Element* e = findByKey(key);
+        return e ? dynamic_cast<const W*>(&e->widget()) : nullptr;
+    }
+    template <class S>
+    S* stateByKey(const Key& key) const {
+        Element* e = findByKey(key);
+        return e ? dynamic_cast<S*>(e->stateBase()) : nullptr;
+    }
+
+    // Render boxes (depth first over the render tree).
+    std::vector<RenderBox*> findRenderBoxes(const std::function<bool(RenderBox*)>& pred) const;
+    RenderBox* renderBoxByKey(const Key& key) const;
+    template <class R>
+    std::vector<R*> renderBoxesOfType() const {
+        std::vector<R*> out;
+        for (RenderBox* b : findRenderBoxes([](RenderBox* b) { return dynamic_cast<R*>(b) != nullptr; }))
+            out.push_back(static_cast<R*>(b));
+        return out;
+    }
+    template <class R>
+    R* renderBoxOfType() const {
+        auto all = renderBoxesOfType<R>();
+        return all.empty() ? nullptr : all.front();
+    }
+    // The render box showing exactly `text` (RenderBox::debugText), or containing it.
+    RenderBox* findByText(const QString& text, bool substring = false) const;
+
+    // ---- geometry ----
+    QRectF rectOf(const RenderBox* box) const;
+    QRectF rectOf(const Key& key) const;  // invalid rect when not found
+    QSizeF sizeOf(const Key& key) const { return rectOf(key).size(); }
+    QPointF topLeftOf(const Key& key) const { return rectOf(key).topLeft(); }
+
+    // ---- hit testing ----
+    // The boxes under a window position, topmost first.
+    HitTestResult hitTest(const QPointF& windowPosition) const;
+
+    // ---- pixels ----
+    // Renders the window and returns the image (device pixels = logical pixels, ratio 1).
+    QImage grab();
+    // The colour at a logical position of the last grab (grabs first when `fresh`).
+    QColor pixel(const QPointF& position, bool fresh = true);
+
+    // ---- errors ----
+    // Debug lines printed since the tester started (or since clearDebugLines()).
+    const QStringList& debugLines() const { return *lines_; }
+    void clearDebugLines() { lines_->clear(); }
+    // Messages of error boxes currently shown (build and layout errors).
+    QStringList errorMessages() const;
+
+private:
+    std::unique_ptr<QQuickWindow> window_;
+    std::unique_ptr<WidgetRoot> root_;
+    ManualClock clock_;
+    ScopedClock clockScope_;
+    std::shared_ptr<QStringList> lines_;
+    std::function<void(const QString&)> previousPrinter_;
+    QImage lastGrab_;
+};
+
+}  // namespace ui::testing
