@@ -30,9 +30,21 @@ REGISTRATION = {
 }
 
 
+_open_writers: list = []
+
+
 def run(coro):
-    """Runs one test coroutine with an overall upper bound."""
-    return asyncio.run(asyncio.wait_for(coro, 4 * TIMEOUT))
+    """Runs one test coroutine with an overall upper bound; closes the clients it opened."""
+
+    async def guarded():
+        try:
+            return await asyncio.wait_for(coro, 4 * TIMEOUT)
+        finally:
+            for writer in _open_writers:
+                writer.close()
+            _open_writers.clear()
+
+    return asyncio.run(guarded())
 
 
 class Client:
@@ -68,6 +80,7 @@ class Client:
 class FramedClient(Client):
     def __init__(self, reader, writer):
         self.reader, self.writer = reader, writer
+        _open_writers.append(writer)
         self.raw = b""
 
     @classmethod
@@ -100,6 +113,7 @@ class WsClient(Client):
 
     def __init__(self, reader, writer):
         self.reader, self.writer = reader, writer
+        _open_writers.append(writer)
 
     @classmethod
     async def connect(cls, port, path="/ws", host="127.0.0.1"):

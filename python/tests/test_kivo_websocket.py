@@ -75,6 +75,7 @@ def test_bad_upgrade_requests_get_an_http_error(request_text, status):
         reader, writer = await asyncio.open_connection("127.0.0.1", port)
         writer.write(request_text.encode())
         answer = await asyncio.wait_for(reader.read(), TIMEOUT)
+        writer.close()
         assert answer.split(b" ")[1].decode() == status
         await server.close()
 
