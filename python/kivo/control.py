@@ -11,7 +11,7 @@ from __future__ import annotations
 import inspect
 import itertools
 import json
-from typing import TYPE_CHECKING, Any, Callable, Iterable
+from typing import TYPE_CHECKING, Any, Callable
 
 from . import values
 
@@ -275,24 +275,24 @@ class Control:
         self.children.clear()
         return self
 
-    def wire_children(self) -> Iterable[tuple["Control", str | None]]:
+    def wire_children(self) -> list[tuple["Control", str | None]]:
         """The children as sent: named children first (in slot order), then the rest."""
+        out: list[tuple[Control, str | None]] = []
         for slot, value in self.slots.items():
             if value is None:
                 continue
             for child in value if isinstance(value, list) else (value,):
                 if child is not None:
-                    yield child, slot
-        for child in self.children:
-            if child is not None:
-                yield child, child.name
+                    out.append((child, slot))
+        out.extend((child, child.name) for child in self.children if child is not None)
+        return out
 
     def wire_attrs(self) -> dict[str, str]:
         """The attribute texts as sent. An empty text is no attribute: the client
         removes an attribute that is updated to "", so it is never sent as a value."""
         out: dict[str, str] = {}
         for key, value in self._attrs.items():
-            text = values.attr_text(value)
+            text = value if type(value) is str else values.attr_text(value)
             if text:
                 out[key] = text
         return out

@@ -229,7 +229,7 @@ class Session:
             ident = self._claim(control)
             if ident in out:
                 raise ValueError(f"{control!r} is placed twice in the tree")
-            node = _Node(parent, control.type, name, [], control.wire_attrs())
+            node = _Node(parent, control._type, name, [], control.wire_attrs())
             out[ident] = (control, node)
             for child, child_name in control.wire_children():
                 child_id = visit(child, ident, child_name)
