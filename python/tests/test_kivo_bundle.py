@@ -77,7 +77,7 @@ def test_a_syntax_error_in_main_fails_the_pack(app_dir, tmp_path):
     assert result.returncode != 0 and "SyntaxError" in result.stderr
 
 
-@pytest.mark.parametrize("example", ["bundled test app", "examples/counter", "examples/todo"])
+@pytest.mark.parametrize("example", ["bundled test app", "examples/counter", "examples/todo", "examples/navigation"])
 def test_the_unpacked_bundle_runs_as_module_main_without_an_installed_library(example, app_dir, tmp_path):
     source = app_dir if example == "bundled test app" else ROOT / example
     archive, _ = pack(source, tmp_path / "dist")
@@ -113,8 +113,10 @@ def test_the_unpacked_bundle_runs_as_module_main_without_an_installed_library(ex
                 assert await client.recv() == ("updateControlProps", {"props": [{"i": text["i"], "value": "clicked"}]})
             elif example == "examples/counter":
                 assert {"text", "filledbutton", "outlinedbutton", "image"} <= types
-            else:
+            elif example == "examples/todo":
                 assert {"textfield", "column", "floatingactionbutton"} <= types
+            else:
+                assert {"view", "appbar", "alertdialog", "snackbar"} <= types
             await client.close()
         finally:
             process.kill()

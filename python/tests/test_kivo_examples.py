@@ -93,3 +93,65 @@ def test_todo_adds_checks_filters_and_deletes():
     remaining = [r for r in of_type(page, "row") if of_type(r, "checkbox")]
     assert [of_type(r, "checkbox")[0].label for r in remaining] == ["tea"]
     assert left.value == "1 item left"
+
+
+def test_navigation_follows_routes_pops_and_uses_the_overlay():
+    import asyncio
+
+    async def main():
+        page, session, conn, mirror = make_session(load("navigation").setup)
+
+        def routes():
+            return [mirror.controls[v]["attrs"].get("route") for v in mirror.controls["page"]["c"]
+                    if mirror.controls[v]["t"] == "view"]
+
+        def flush():
+            for a, p in conn.take():
+                mirror.apply(a, p)
+
+        assert routes() == ["/"]
+        [settings_button] = [b for b in of_type(page, "filledbutton") if b.text == "Settings"]
+        click(session, settings_button)
+        flush()
+        assert routes() == ["/", "/settings"] and mirror.controls["page"]["attrs"]["route"] == "/settings"
+
+        session.receive_event({"eventTarget": "page", "eventName": "view_pop", "eventData": "/settings"})
+        flush()
+        assert routes() == ["/"] and mirror.controls["page"]["attrs"]["route"] == "/"
+
+        # A route the client opens by itself (a deep link) arrives as "route_change".
+        mirror.apply("updateControlProps", {"props": [{"i": "page", "route": "/settings"}]})
+        session.receive_props({"props": [{"i": "page", "route": "/settings"}]})
+        session.receive_event({"eventTarget": "page", "eventName": "route_change", "eventData": "/settings"})
+        flush()
+        assert routes() == ["/", "/settings"]
+
+        [dialog] = of_type(page, "alertdialog")
+        [about] = [b for b in of_type(page, "textbutton") if b.text == "About"]
+        click(session, about)
+        flush()
+        assert mirror.controls[dialog.id]["attrs"]["open"] == "true"
+        [close] = [b for b in of_type(dialog, "textbutton")]
+        click(session, close)
+        flush()
+        assert mirror.controls[dialog.id]["attrs"]["open"] == "false"
+
+        [switch] = of_type(page, "switch")
+        mirror.apply("updateControlProps", {"props": [{"i": switch.id, "value": "true"}]})
+        session.receive_props({"props": [{"i": switch.id, "value": "true"}]})
+        click(session, switch, "change", "true")
+        flush()
+        assert mirror.controls["page"]["attrs"]["thememode"] == "dark"
+
+        [copy] = [b for b in of_type(page, "filledbutton") if b.text == "Copy session id"]
+        click(session, copy)
+        await asyncio.wait_for(asyncio.gather(*list(session._tasks)), 10)  # the async handler's task
+        (call, payload), (update, props) = conn.take()
+        assert call == "invokeMethod" and payload["methodName"] == "setClipboard"
+        assert payload["arguments"] == {"data": session.id}
+        [snack] = of_type(page, "snackbar")
+        assert props == {"props": [{"i": snack.id, "open": "true"}]}
+        mirror.apply(update, props)
+        assert sync(session, conn, mirror) == []  # the client holds exactly the library's tree
+
+    asyncio.run(asyncio.wait_for(main(), 10))
