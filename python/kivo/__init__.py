@@ -13,6 +13,7 @@ See README for the whole story.
 """
 
 from .control import Attr, Control, Event
+from .environment import data_dir, host_platform, temp_dir
 from .page import ClientStorage, Page, View
 from .server import Server, run, serve
 from .session import MethodError, Session
@@ -20,6 +21,6 @@ from .values import attr_text
 
 __all__ = [
     "Attr", "ClientStorage", "Control", "Event", "MethodError", "Page", "Server", "Session", "View",
-    "attr_text", "run", "serve",
+    "attr_text", "data_dir", "host_platform", "run", "serve", "temp_dir",
 ]
 __version__ = "0.1.0"

@@ -65,3 +65,19 @@ def test_nan_float_attribute_reads_back_as_nan():
 ])
 def test_reading_client_texts(reader, text, expected):
     assert reader(text) == expected
+
+
+def test_storage_directories_come_from_the_host_or_fall_back_locally(tmp_path, monkeypatch):
+    import kivo
+
+    monkeypatch.chdir(tmp_path)
+    for name in ("KIVO_APP_STORAGE_DATA", "KIVO_APP_STORAGE_TEMP", "KIVO_PLATFORM"):
+        monkeypatch.delenv(name, raising=False)
+    assert kivo.data_dir() == tmp_path / "storage" / "data" and kivo.data_dir().is_dir()
+    assert kivo.host_platform() is None
+    monkeypatch.setenv("KIVO_APP_STORAGE_DATA", str(tmp_path / "host" / "data"))
+    monkeypatch.setenv("KIVO_APP_STORAGE_TEMP", str(tmp_path / "host" / "tmp"))
+    monkeypatch.setenv("KIVO_PLATFORM", "windows")
+    assert kivo.data_dir() == tmp_path / "host" / "data" and kivo.data_dir().is_dir()
+    assert kivo.temp_dir() == tmp_path / "host" / "tmp" and kivo.temp_dir().is_dir()
+    assert kivo.host_platform() == "windows"
