@@ -1,0 +1,23 @@
+#include "ui/text/glyph_nodes.h"
+
+#include <QQuickItem>
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qsgadaptationlayer_p.h>
+#include <QtQuick/private/qsgcontext_p.h>
+
+namespace ui {
+
+QSGNode* createGlyphNode(QQuickItem* owner, const QPointF& position, const QGlyphRun& run, const QColor& color) {
+    QQuickItemPrivate* d = QQuickItemPrivate::get(owner);
+    QSGRenderContext* rc = d->sceneGraphRenderContext();
+    if (!rc) return nullptr;
+    QSGGlyphNode* node = rc->sceneGraphContext()->createGlyphNode(rc, /*preferNativeGlyphNode*/ false, 0);
+    node->setOwnerElement(owner);
+    node->setGlyphs(position, run);
+    node->setStyle(QQuickText::Normal);
+    node->setColor(color);
+    node->update();
+    return node;
+}
+
+}  // namespace ui
