@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ui/material/component_themes.h"
+#include "ui/material/theme_data.h"
+
+// The values a component uses where neither its own arguments nor its component theme set one.
+// One function per component, each the single place of that component's defaults: the Material 3
+// component specifications (colours from the theme's colour-scheme roles, the type scale, sizes,
+// shapes, elevations) when `theme.useMaterial3`, the Material 2 values otherwise. Every field of
+// the returned record is set.
+namespace ui::material {
+
+AppBarThemeData appBarDefaults(const ThemeData& theme);
+TabBarThemeData tabBarDefaults(const ThemeData& theme);
+ScrollbarThemeData scrollbarDefaults(const ThemeData& theme);
+DialogThemeData dialogDefaults(const ThemeData& theme);
+BottomSheetThemeData bottomSheetDefaults(const ThemeData& theme);
+CardThemeData cardDefaults(const ThemeData& theme);
+ChipThemeData chipDefaults(const ThemeData& theme);
+FloatingActionButtonThemeData floatingActionButtonDefaults(const ThemeData& theme);
+BottomAppBarThemeData bottomAppBarDefaults(const ThemeData& theme);
+CheckboxThemeData checkboxDefaults(const ThemeData& theme);
+RadioThemeData radioDefaults(const ThemeData& theme);
+BadgeThemeData badgeDefaults(const ThemeData& theme);
+SwitchThemeData switchDefaults(const ThemeData& theme);
+DividerThemeData dividerDefaults(const ThemeData& theme);
+SnackBarThemeData snackBarDefaults(const ThemeData& theme);
+MaterialBannerThemeData bannerDefaults(const ThemeData& theme);
+DatePickerThemeData datePickerDefaults(const ThemeData& theme);
+TimePickerThemeData timePickerDefaults(const ThemeData& theme);
+NavigationRailThemeData navigationRailDefaults(const ThemeData& theme);
+NavigationBarThemeData navigationBarDefaults(const ThemeData& theme);
+NavigationDrawerThemeData navigationDrawerDefaults(const ThemeData& theme);
+DropdownMenuThemeData dropdownMenuDefaults(const ThemeData& theme);
+MenuStyle menuDefaults(const ThemeData& theme);
+ListTileThemeData listTileDefaults(const ThemeData& theme);
+TooltipThemeData tooltipDefaults(const ThemeData& theme);
+ExpansionTileThemeData expansionTileDefaults(const ThemeData& theme);
+SliderThemeData sliderDefaults(const ThemeData& theme);
+ProgressIndicatorThemeData progressIndicatorDefaults(const ThemeData& theme);
+PopupMenuThemeData popupMenuDefaults(const ThemeData& theme);
+SearchBarThemeData searchBarDefaults(const ThemeData& theme);
+SearchViewThemeData searchViewDefaults(const ThemeData& theme);
+DataTableThemeData dataTableDefaults(const ThemeData& theme);
+ButtonThemeData buttonThemeDefaults(const ThemeData& theme);
+SegmentedButtonThemeData segmentedButtonDefaults(const ThemeData& theme);
+IconThemeData iconThemeDefaults(const ThemeData& theme);
+
+// Button kinds.
+ButtonStyle elevatedButtonDefaults(const ThemeData& theme);
+ButtonStyle filledButtonDefaults(const ThemeData& theme);
+ButtonStyle filledTonalButtonDefaults(const ThemeData& theme);
+ButtonStyle outlinedButtonDefaults(const ThemeData& theme);
+ButtonStyle textButtonDefaults(const ThemeData& theme);
+ButtonStyle iconButtonDefaults(const ThemeData& theme);
+
+// The Material 3 elevation levels (0, 1, 3, 6, 8, 12 logical pixels).
+namespace elevation {
+inline constexpr double level0 = 0, level1 = 1, level2 = 3, level3 = 6, level4 = 8, level5 = 12;
+}
+
+// The Material 3 state-layer opacities.
+namespace state_layer {
+inline constexpr double hover = 0.08, focus = 0.10, pressed = 0.10, dragged = 0.16;
+inline constexpr double disabledContent = 0.38, disabledContainer = 0.12;
+}
+
+// The overlay of a component whose content colour is `color`: pressed 10 %, hovered 8 %,
+// focused 10 %.
+ColorProperty stateLayer(const QColor& color);
+
+}  // namespace ui::material

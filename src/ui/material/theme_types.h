@@ -1,0 +1,226 @@
+#pragma once
+
+#include "ui/material/color_scheme.h"
+#include "ui/material/widget_state.h"
+#include "ui/painting/alignment.h"
+#include "ui/painting/borders.h"
+#include "ui/painting/box_shadow.h"
+#include "ui/painting/edge_insets.h"
+#include "ui/painting/text_style.h"
+
+#include <QColor>
+#include <QMap>
+#include <QString>
+#include <Qt>
+#include <chrono>
+#include <optional>
+
+// Small value types that themes are made of.
+namespace ui::material {
+
+using Duration = std::chrono::microseconds;
+using std::chrono::milliseconds;
+
+// The platform a theme adapts to.
+enum class TargetPlatform { android, iOS, linux, macOS, windows, fuchsia };
+
+// The platform this program runs on.
+TargetPlatform currentTargetPlatform();
+inline bool isDesktopPlatform(TargetPlatform p) {
+    return p == TargetPlatform::linux || p == TargetPlatform::macOS || p == TargetPlatform::windows;
+}
+
+// How compact controls are: each unit is 4 logical pixels off a control's default size.
+struct VisualDensity {
+    double horizontal = 0.0;
+    double vertical = 0.0;
+
+    static constexpr double minimumDensity = -4.0;
+    static constexpr double maximumDensity = 4.0;
+
+    static constexpr VisualDensity standard() { return {0, 0}; }
+    static constexpr VisualDensity comfortable() { return {-1, -1}; }
+    static constexpr VisualDensity compact() { return {-2, -2}; }
+    // The density of `platform`: compact on desktops, standard on phones.
+    static VisualDensity defaultForPlatform(TargetPlatform platform) {
+        return isDesktopPlatform(platform) ? compact() : standard();
+    }
+    // The density of the platform the program runs on.
+    static VisualDensity adaptivePlatformDensity() { return defaultForPlatform(currentTargetPlatform()); }
+
+    // The offset this density adds to a control's width and height.
+    QPointF baseSizeAdjustment() const { return QPointF(horizontal * 4.0, vertical * 4.0); }
+
+    friend constexpr bool operator==(const VisualDensity&, const VisualDensity&) = default;
+};
+
+// The animation a route uses to come in.
+enum class PageTransition {
+    fadeUpwards,  // slides up a little and fades in
+    openUpwards,  // reveals upwards
+    cupertino,    // the iOS-style horizontal slide
+    zoom,         // zooms and fades in
+    none,         // appears at once
+    predictive,   // follows the predictive back gesture
+};
+
+// The page transition of each platform.
+struct PageTransitionsTheme {
+    QMap<TargetPlatform, PageTransition> builders = defaultBuilders();
+
+    // Fade-upwards on Android, the iOS-style slide on iOS, zoom on Linux, macOS, Windows and
+    // Fuchsia.
+    static QMap<TargetPlatform, PageTransition> defaultBuilders();
+    static PageTransition defaultFor(TargetPlatform platform);
+    PageTransition transitionFor(TargetPlatform platform) const {
+        return builders.value(platform, defaultFor(platform));
+    }
+
+    friend bool operator==(const PageTransitionsTheme&, const PageTransitionsTheme&) = default;
+};
+
+// A glyph of an icon font.
+struct IconGlyph {
+    char32_t codePoint = 0;
+    QString fontFamily;
+    bool matchTextDirection = false;
+
+    friend bool operator==(const IconGlyph&, const IconGlyph&) = default;
+};
+
+// How icons are drawn: colour, size, opacity and the variable-font axes of symbol fonts.
+struct IconThemeData {
+    std::optional<QColor> color;
+    std::optional<double> size;
+    std::optional<double> fill;
+    std::optional<double> weight;
+    std::optional<double> grade;
+    std::optional<double> opticalSize;
+    std::optional<double> opacity;
+    std::optional<BoxShadows> shadows;
+    std::optional<bool> applyTextScaling;
+
+    // `other`'s set fields laid over these.
+    IconThemeData merge(const IconThemeData& other) const;
+
+    friend bool operator==(const IconThemeData&, const IconThemeData&) = default;
+};
+
+// The look of the status and navigation bars of the platform.
+struct SystemUiOverlayStyle {
+    std::optional<QColor> statusBarColor;
+    std::optional<Brightness> statusBarBrightness;
+    std::optional<Brightness> statusBarIconBrightness;
+    std::optional<bool> systemStatusBarContrastEnforced;
+    std::optional<QColor> systemNavigationBarColor;
+    std::optional<QColor> systemNavigationBarDividerColor;
+    std::optional<Brightness> systemNavigationBarIconBrightness;
+    std::optional<bool> systemNavigationBarContrastEnforced;
+
+    friend bool operator==(const SystemUiOverlayStyle&, const SystemUiOverlayStyle&) = default;
+};
+
+// The theme extension that carries the system overlay style (or nothing).
+struct SystemUiOverlayStyleTheme {
+    std::optional<SystemUiOverlayStyle> systemUiOverlayStyle;
+
+    friend bool operator==(const SystemUiOverlayStyleTheme&, const SystemUiOverlayStyleTheme&) = default;
+};
+
+// Per-state values of the shapes of outlined components.
+using ShapeProperty = WidgetStateProperty<ShapeBorder>;
+using ColorProperty = WidgetStateProperty<QColor>;
+using DoubleProperty = WidgetStateProperty<double>;
+using EdgeInsetsProperty = WidgetStateProperty<EdgeInsetsGeometry>;
+using TextStyleProperty = WidgetStateProperty<TextStyle>;
+using BorderSideProperty = WidgetStateProperty<std::optional<BorderSide>>;
+using CursorProperty = WidgetStateProperty<Qt::CursorShape>;
+using BoolProperty = WidgetStateProperty<bool>;
+using IconProperty = WidgetStateProperty<std::optional<IconGlyph>>;
+
+// How a button looks in each state. Every member is optional; a widget lays its theme's style
+// and then its own style over its defaults.
+struct ButtonStyle {
+    std::optional<TextStyleProperty> textStyle;
+    std::optional<ColorProperty> backgroundColor;
+    std::optional<ColorProperty> foregroundColor;
+    std::optional<ColorProperty> overlayColor;
+    std::optional<ColorProperty> shadowColor;
+    std::optional<ColorProperty> surfaceTintColor;
+    std::optional<DoubleProperty> elevation;
+    std::optional<EdgeInsetsProperty> padding;
+    std::optional<WidgetStateProperty<QSizeF>> minimumSize;
+    std::optional<WidgetStateProperty<QSizeF>> fixedSize;
+    std::optional<WidgetStateProperty<QSizeF>> maximumSize;
+    std::optional<ColorProperty> iconColor;
+    std::optional<DoubleProperty> iconSize;
+    std::optional<BorderSideProperty> side;
+    std::optional<ShapeProperty> shape;
+    std::optional<CursorProperty> mouseCursor;
+    std::optional<VisualDensity> visualDensity;
+    std::optional<Duration> animationDuration;
+    std::optional<bool> enableFeedback;
+    std::optional<AlignmentGeometry> alignment;
+
+    // `other`'s set members laid over these.
+    ButtonStyle merge(const ButtonStyle& other) const;
+
+    friend bool operator==(const ButtonStyle&, const ButtonStyle&) = default;
+};
+
+// How a menu's surface looks.
+struct MenuStyle {
+    std::optional<ColorProperty> backgroundColor;
+    std::optional<ColorProperty> shadowColor;
+    std::optional<ColorProperty> surfaceTintColor;
+    std::optional<DoubleProperty> elevation;
+    std::optional<EdgeInsetsProperty> padding;
+    std::optional<WidgetStateProperty<QSizeF>> minimumSize;
+    std::optional<WidgetStateProperty<QSizeF>> maximumSize;
+    std::optional<BorderSideProperty> side;
+    std::optional<ShapeProperty> shape;
+    std::optional<CursorProperty> mouseCursor;
+    std::optional<VisualDensity> visualDensity;
+    std::optional<AlignmentGeometry> alignment;
+
+    MenuStyle merge(const MenuStyle& other) const;
+
+    friend bool operator==(const MenuStyle&, const MenuStyle&) = default;
+};
+
+// A locale: language, optional country and script.
+struct ThemeLocale {
+    QString languageCode;
+    std::optional<QString> countryCode;
+    std::optional<QString> scriptCode;
+
+    friend bool operator==(const ThemeLocale&, const ThemeLocale&) = default;
+};
+
+// Keyword values of component themes.
+enum class SnackBarBehavior { fixed, floating };
+enum class DismissDirection { vertical, horizontal, endToStart, startToEnd, up, down, none };
+enum class TooltipTriggerMode { manual, longPress, tap };
+enum class NavigationRailLabelType { none, selected, all };
+enum class NavigationDestinationLabelBehavior { alwaysShow, alwaysHide, onlyShowSelected };
+enum class SliderInteraction { tapAndSlide, tapOnly, slideOnly, slideThumb };
+enum class PopupMenuPosition { over, under };
+enum class TextCapitalization { words, sentences, characters, none };
+enum class TabBarIndicatorSize { tab, label };
+enum class NotchedShape { circular, automatic };
+
+// The indicator under the selected tab: a line along the bottom with rounded top corners.
+struct UnderlineTabIndicator {
+    BorderRadius borderRadius;
+    BorderSide borderSide{QColor(255, 255, 255), 2.0};
+    EdgeInsetsGeometry insets;
+
+    friend bool operator==(const UnderlineTabIndicator&, const UnderlineTabIndicator&) = default;
+};
+
+// `c` with its alpha replaced by `opacity` (0 transparent .. 1 opaque).
+QColor withOpacity(const QColor& c, double opacity);
+// `c` with alpha replaced.
+QColor withAlpha(const QColor& c, int alpha);
+
+}  // namespace ui::material
