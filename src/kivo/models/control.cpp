@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -185,7 +186,7 @@ std::optional<QDateTime> parseDateTimeText(QStringView text) {
         offset = (number(10) * 60 + number(11)) * 60;
         if (m.capturedView(9) == u"-") offset = -offset;
     }
-    return QDateTime(date, time, QTimeZone::fromSecondsAheadOfUtc(offset)).toUTC();
+    return QDateTime(date, time, QTimeZone(offset)).toUTC();
 }
 
 void setColorReader(ColorReader reader) { colorReader() = std::move(reader); }
@@ -215,12 +216,24 @@ QString requiredString(const QJsonObject& json, QLatin1StringView key) {
     return v.toString();
 }
 
+// Attribute names and control types repeat across thousands of controls: keep one
+// shared copy of each so that every control does not carry its own. The pool is
+// bounded so that a server inventing names cannot grow it without end.
+const QString& interned(const QString& text) {
+    thread_local QSet<QString> pool;
+    constexpr qsizetype kMaxPooled = 4096;
+    const auto it = pool.constFind(text);
+    if (it != pool.constEnd()) return *it;
+    if (pool.size() >= kMaxPooled) return text;
+    return *pool.insert(text);
+}
+
 }  // namespace
 
 Control Control::fromJson(const QJsonObject& json) {
     const QString id = requiredString(json, QLatin1StringView("i"));
     const QString parentId = requiredString(json, QLatin1StringView("p"));
-    const QString type = requiredString(json, QLatin1StringView("t")).toLower();
+    const QString type = interned(requiredString(json, QLatin1StringView("t")).toLower());
     std::optional<QString> name;
     const QJsonValue n = json.value(QLatin1StringView("n"));
     if (n.isString()) name = n.toString();
@@ -245,7 +258,7 @@ Control Control::fromJson(const QJsonObject& json) {
         if (!it.value().isString())
             throw ProtocolError(
                 QStringLiteral("Control \"%1\": attribute \"%2\" must be a string").arg(id, key));
-        attrs.push_back({key, it.value().toString()});
+        attrs.push_back({interned(key), it.value().toString()});
     }
     return Control(id, parentId, type, std::move(name), std::move(childIds), AttrMap::fromEntries(std::move(attrs)));
 }

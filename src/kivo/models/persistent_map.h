@@ -26,7 +26,16 @@ namespace kivo {
 // in a loop), otherwise it copies the node first. The shape of the tree is a pure
 // function of the set of keys, so two maps with equal contents have equal shapes
 // and equality can skip every sub-tree the two maps share.
-template <typename K, typename V>
+// The hash the map uses by default: Qt's, with a fixed seed so that the shape of a
+// map depends only on its keys.
+struct PersistentMapHash {
+    template <typename K>
+    uint32_t operator()(const K& key) const {
+        return static_cast<uint32_t>(qHash(key, size_t(0x9e3779b9u)));
+    }
+};
+
+template <typename K, typename V, typename Hash = PersistentMapHash>
 class PersistentMap {
     struct Node;
     using NodePtr = std::shared_ptr<Node>;
@@ -184,7 +193,7 @@ public:
     const_iterator end() const { return const_iterator(); }
 
 private:
-    static uint32_t hashOf(const K& key) { return static_cast<uint32_t>(qHash(key, size_t(0x9e3779b9u))); }
+    static uint32_t hashOf(const K& key) { return Hash()(key); }
     static uint32_t bitFor(uint32_t hash, int shift) { return 1u << ((hash >> shift) & kMask); }
     static size_t index(uint32_t map, uint32_t bit) { return static_cast<size_t>(std::popcount(map & (bit - 1))); }
 

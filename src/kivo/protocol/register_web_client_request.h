@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 
 namespace kivo {
@@ -24,7 +25,7 @@ struct RegisterWebClientRequest {
     QString media;
     QString sessionId;
 
-    static RegisterWebClientRequest fromJson(const class QJsonObject& json);
+    static RegisterWebClientRequest fromJson(const QJsonObject& json);
     void writeJson(JsonWriter& writer) const;
 
     friend bool operator==(const RegisterWebClientRequest&, const RegisterWebClientRequest&) = default;

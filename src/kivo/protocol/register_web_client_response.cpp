@@ -14,7 +14,10 @@ SessionPayload SessionPayload::fromJson(const QJsonObject& json) {
     for (auto it = controls.constBegin(); it != controls.constEnd(); ++it) {
         if (!it.value().isObject())
             throw ProtocolError(QStringLiteral("SessionPayload: control \"%1\" must be an object").arg(it.key()));
-        session.controls.insert(it.key(), Control::fromJson(it.value().toObject()));
+        Control control = Control::fromJson(it.value().toObject());
+        // The key is normally the control's own identifier: share its storage.
+        const QString key = it.key() == control.id() ? control.id() : it.key();
+        session.controls.insert(key, std::move(control));
     }
     return session;
 }
