@@ -11,9 +11,10 @@ QSGNode* createGlyphNode(QQuickItem* owner, const QPointF& position, const QGlyp
     QQuickItemPrivate* d = QQuickItemPrivate::get(owner);
     QSGRenderContext* rc = d->sceneGraphRenderContext();
     if (!rc) return nullptr;
-    QSGGlyphNode* node = rc->sceneGraphContext()->createGlyphNode(rc, /*preferNativeGlyphNode*/ false, 0);
+    QSGGlyphNode* node = rc->sceneGraphContext()->createGlyphNode(rc, /*preferNativeGlyphNode*/ false, /*default quality*/ -1);
     node->setOwnerElement(owner);
-    node->setGlyphs(position, run);
+    // the glyph nodes take the run's origin one ascent above the baseline positions
+    node->setGlyphs(position + QPointF(0, run.rawFont().ascent()), run);
     node->setStyle(QQuickText::Normal);
     node->setColor(color);
     node->update();

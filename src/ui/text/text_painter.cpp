@@ -142,7 +142,10 @@ void TextPainter::flatten(const TextSpan& span, const TextStyle& parent, int dep
         run->style = style;
         run->font = fontForStyle(style, m_scale);
         run->span = &span;
-        m_text += span.text;
+        // QTextLayout breaks lines only at the Unicode line separator
+        QString t = span.text;
+        t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        m_text += t;
         m_runs.push_back(std::move(run));
     }
     for (const TextSpan& c : span.children) flatten(c, style, depth + 1);
@@ -266,16 +269,15 @@ void TextPainter::layout(double minWidth, double maxWidth) {
     m_exceededMaxLines = laidEnd < m_text.size();
     double natural = naturalWidthOf(*m_layout);
     // Without soft wraps the layout at this width is the unconstrained one.
-    if (!m_maxIntrinsic && !m_exceededMaxLines && (natural < lineWidth || !m_softWrap)) {
-        bool softBreaks = false;
-        for (int i = 0; i + 1 < m_layout->lineCount(); ++i) {
-            const QTextLine l = m_layout->lineAt(i);
-            const int end = l.textStart() + l.textLength();
-            if (end > 0 && m_text.at(end - 1) != QChar::LineSeparator && m_text.at(end - 1) != QLatin1Char('\n'))
-                softBreaks = true;
-        }
-        if (!softBreaks) m_maxIntrinsic = std::ceil(natural);
+    bool softBreaks = false;
+    for (int i = 0; i + 1 < m_layout->lineCount(); ++i) {
+        const QTextLine l = m_layout->lineAt(i);
+        const int end = l.textStart() + l.textLength();
+        if (end > 0 && m_text.at(end - 1) != QChar::LineSeparator) softBreaks = true;
     }
+    if (!m_maxIntrinsic && !m_exceededMaxLines && !softBreaks) m_maxIntrinsic = std::ceil(natural);
+    // The box is as wide as the unwrapped text, within the constraints.
+    const double intrinsic = softBreaks ? lineWidth : (m_exceededMaxLines ? maxIntrinsicWidth() : natural);
     const bool tooWide = bounded && natural > maxWidth + 0.01;
     if (m_overflow == TextOverflow::ellipsis && m_layout->lineCount() > 0 &&
         (m_exceededMaxLines || (tooWide && !m_softWrap) || (tooWide && m_maxLines))) {
@@ -305,7 +307,7 @@ void TextPainter::layout(double minWidth, double maxWidth) {
         natural = naturalWidthOf(*m_layout);
     }
     m_contentWidth = natural;
-    double width = std::ceil(natural);
+    double width = std::ceil(intrinsic);
     if (bounded) width = std::min(width, maxWidth);
     width = std::max(width, minWidth);
     if (m_align == TextAlign::justify && bounded && std::abs(width - lineWidth) > 0.01) {
@@ -340,6 +342,8 @@ void TextPainter::positionLines() {
         line.height = h;
         line.baseline = y + ascent;
         line.naturalWidth = ql.naturalTextWidth();
+        if (m_align == TextAlign::justify && i + 1 < count && m_layoutText.at(ql.textStart() + ql.textLength() - 1) != QChar::LineSeparator)
+            line.naturalWidth = width;
         double f = 0;
         switch (m_align) {
             case TextAlign::left: f = 0; break;
@@ -371,6 +375,17 @@ void TextPainter::positionLines() {
 }
 
 int TextPainter::lineCount() const { return int(m_lines.size()); }
+
+QRectF TextPainter::lineRect(int i) const {
+    if (i < 0 || i >= int(m_lines.size())) return {};
+    const Line& l = m_lines[size_t(i)];
+    return QRectF(l.x, l.top, l.naturalWidth, l.height);
+}
+
+double TextPainter::lineBaseline(int i) const {
+    if (i < 0 || i >= int(m_lines.size())) return 0;
+    return m_lines[size_t(i)].baseline;
+}
 
 QString TextPainter::layoutText() const { return m_layoutText; }
 
@@ -590,7 +605,7 @@ QSGNode* TextPainter::updateNode(QSGNode* old, QQuickItem* owner, const QPointF&
     collectPieces(*m_layout, m_runs, m_lines, int(m_layoutText.size()), below, above);
     if (!below.isEmpty()) root->appendChildNode(piecesNode(owner, below, offset));
     const bool fade = m_overflow == TextOverflow::fade && m_visualOverflow && !m_lines.empty();
-    const double fadeWidth = fade ? std::min(m_size.width() / 2, QFontMetricsF(m_rootFont).height()) : 0;
+    const double fadeWidth = fade ? std::min(m_size.width() / 2, 2 * QFontMetricsF(m_rootFont).height()) : 0;
     for (const Line& l : m_lines) {
         const QTextLine ql = m_layout->lineAt(l.qtIndex);
         const bool fadeLine = fade && (&l == &m_lines.back() || l.naturalWidth > m_size.width());
@@ -612,8 +627,9 @@ QSGNode* TextPainter::updateNode(QSGNode* old, QQuickItem* owner, const QPointF&
                 const double fadeStart = m_size.width() - fadeWidth;
                 QList<quint32> keepIdx;
                 QList<QPointF> keepPos;
+                const QList<QPointF> adv = g.rawFont().advancesForGlyphIndexes(idx);
                 for (qsizetype i = 0; i < idx.size(); ++i) {
-                    const double x = pos[i].x();
+                    const double x = pos[i].x() + (i < adv.size() ? adv[i].x() / 2 : 0);  // the glyph's middle
                     if (x < fadeStart) {
                         keepIdx << idx[i];
                         keepPos << pos[i];

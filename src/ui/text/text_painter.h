@@ -63,6 +63,11 @@ public:
     // The text as laid out (with the ellipsis if one was added).
     QString layoutText() const;
 
+    // The box of line `i`: left edge of its text after alignment, top, natural width, height.
+    QRectF lineRect(int i) const;
+    // The baseline of line `i`, from the top.
+    double lineBaseline(int i) const;
+
     // Distance from the top to the first line's baseline.
     double distanceToBaseline(TextBaseline baseline) const;
     double minIntrinsicWidth();
