@@ -1,0 +1,75 @@
+#include "kivo/platform_services.h"
+
+#include "kivo/errors.h"
+#include "ui/foundation/debug.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QTimer>
+
+namespace kivo {
+
+bool isLaunchableUrl(const QUrl& url) {
+    if (!url.isValid()) return false;
+    const QString scheme = url.scheme().toLower();
+    return scheme == u"http" || scheme == u"https" || scheme == u"mailto";
+}
+
+PlatformServices::~PlatformServices() = default;
+
+bool PlatformServices::openWebBrowser(const QUrl& url, const WebBrowserOptions& options) {
+    if (!isLaunchableUrl(url)) {
+        ui::debugPrint(QStringLiteral("Refused to open address with scheme \"%1\": %2")
+                           .arg(url.scheme(), url.toString()));
+        return false;
+    }
+    return openUrl(url, options);
+}
+
+bool PlatformServices::canLaunchUrl(const QUrl& url) { return isLaunchableUrl(url) && canOpenUrl(url); }
+
+namespace {
+
+QClipboard* clipboardOrThrow() {
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    QClipboard* clipboard = app ? QGuiApplication::clipboard() : nullptr;
+    if (!clipboard) throw KivoError(QStringLiteral("Clipboard is not available"));
+    return clipboard;
+}
+
+}  // namespace
+
+QString QtPlatformServices::clipboardText() { return clipboardOrThrow()->text(); }
+
+void QtPlatformServices::setClipboardText(const QString& text) { clipboardOrThrow()->setText(text); }
+
+void QtPlatformServices::windowToFront() {
+    if (!window_) return;
+    if (window_->visibility() == QWindow::Minimized) window_->showNormal();
+    window_->raise();
+    window_->requestActivate();
+}
+
+void QtPlatformServices::readWindowMedia(std::function<void(const WindowMediaData&)> done) {
+    WindowMediaData data;
+    if (window_) {
+        const QWindow::Visibility v = window_->visibility();
+        data.isMaximized = v == QWindow::Maximized;
+        data.isMinimized = v == QWindow::Minimized;
+        data.isFullScreen = v == QWindow::FullScreen;
+        data.isFocused = window_->isActive();
+        data.width = window_->width();
+        data.height = window_->height();
+        data.top = window_->y();
+        data.left = window_->x();
+    }
+    // Window-manager answers arrive later on the event loop; keep that shape here too.
+    QTimer::singleShot(0, [data, done = std::move(done)] { done(data); });
+}
+
+bool QtPlatformServices::openUrl(const QUrl& url, const WebBrowserOptions&) {
+    return QDesktopServices::openUrl(url);
+}
+
+}  // namespace kivo
