@@ -242,12 +242,15 @@ double TextPainter::minIntrinsicWidth() {
     return *m_minIntrinsic;
 }
 
-double TextPainter::heightForWidth(double width) {
+double TextPainter::heightForWidth(double width) { return sizeFor(0, width).height(); }
+
+QSizeF TextPainter::sizeFor(double minWidth, double maxWidth) {
     const double keepMin = m_lastMinWidth, keepMax = m_lastMaxWidth;
-    layout(0, width);
-    const double h = m_size.height();
-    if (keepMax >= 0) layout(keepMin, keepMax);
-    return h;
+    const bool hadLayout = !m_dirty && m_layout;
+    layout(minWidth, maxWidth);
+    const QSizeF s = m_size;
+    if (hadLayout && (keepMin != minWidth || keepMax != maxWidth)) layout(keepMin, keepMax);
+    return s;
 }
 
 void TextPainter::layout(double minWidth, double maxWidth) {

@@ -74,6 +74,8 @@ public:
     double maxIntrinsicWidth();
     // The height of the text laid out at `width`.
     double heightForWidth(double width);
+    // The size the text would take between the widths, keeping the current layout.
+    QSizeF sizeFor(double minWidth, double maxWidth);
 
     // The span whose text lies under `position` (layout coordinates), if any.
     const TextSpan* spanAt(const QPointF& position) const;
