@@ -214,6 +214,7 @@ double RenderOffstage::computeMaxIntrinsicHeight(double w) const { return offsta
 RenderTransform::RenderTransform() : transform_(new MatrixTransform()) {
     transform_->appendToItem(this);
     transform_->setParent(this);
+    setHasPaintTransform(true);
 }
 
 RenderTransform::~RenderTransform() = default;  // the transform is a QObject child

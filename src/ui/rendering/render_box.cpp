@@ -214,7 +214,8 @@ void RenderBox::fixChildStacking() {
 // ---------------------------------------------------------------- hit testing
 
 QPointF RenderBox::childPosition(const RenderBox* child, const QPointF& position) const {
-    if (child->rotation() == 0.0 && child->scale() == 1.0) return position - child->position();
+    if (!child->hasPaintTransform_ && child->rotation() == 0.0 && child->scale() == 1.0)
+        return position - child->position();
     return child->mapFromItem(this, position);
 }
 

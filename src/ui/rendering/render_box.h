@@ -128,6 +128,10 @@ protected:
     virtual void childrenChanged() {}
 
     // Marks `child` as ours (scene-graph parent, layout parent).
+    // Boxes that paint themselves through an item transform say so: hit testing then maps
+    // positions through the full item transform instead of the offset alone.
+    void setHasPaintTransform(bool has) { hasPaintTransform_ = has; }
+
     void adoptChild(RenderBox* child);
     void dropChild(RenderBox* child);
     void fixChildStacking();
@@ -144,6 +148,7 @@ private:
     RenderErrorBox* errorOverlay_ = nullptr;
     bool needsLayout_ = true;
     bool marked_ = false;  // scratch flag of setChildren
+    bool hasPaintTransform_ = false;
 };
 
 // A box that takes its child's size and forwards every query to it; the base of single-child
