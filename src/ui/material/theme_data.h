@@ -31,7 +31,7 @@ struct ThemeOptions {
 struct ThemeData {
     Brightness brightness = Brightness::light;
     bool useMaterial3 = true;
-    TargetPlatform platform = TargetPlatform::linux;
+    TargetPlatform platform = TargetPlatform::linuxOS;
     std::optional<QString> fontFamily;
     // What the scheme was made from (kept for themes derived from this one).
     std::optional<QColor> colorSchemeSeed;

@@ -15,13 +15,13 @@ TargetPlatform currentTargetPlatform() {
 #elif defined(Q_OS_ANDROID)
     return TargetPlatform::android;
 #else
-    return TargetPlatform::linux;
+    return TargetPlatform::linuxOS;
 #endif
 }
 
 QMap<TargetPlatform, PageTransition> PageTransitionsTheme::defaultBuilders() {
     QMap<TargetPlatform, PageTransition> m;
-    for (TargetPlatform p : {TargetPlatform::android, TargetPlatform::iOS, TargetPlatform::linux,
+    for (TargetPlatform p : {TargetPlatform::android, TargetPlatform::iOS, TargetPlatform::linuxOS,
                              TargetPlatform::macOS, TargetPlatform::windows, TargetPlatform::fuchsia})
         m.insert(p, defaultFor(p));
     return m;

@@ -22,12 +22,13 @@ using Duration = std::chrono::microseconds;
 using std::chrono::milliseconds;
 
 // The platform a theme adapts to.
-enum class TargetPlatform { android, iOS, linux, macOS, windows, fuchsia };
+// (`linuxOS`, since `linux` is a predefined macro for some preprocessors.)
+enum class TargetPlatform { android, iOS, linuxOS, macOS, windows, fuchsia };
 
 // The platform this program runs on.
 TargetPlatform currentTargetPlatform();
 inline bool isDesktopPlatform(TargetPlatform p) {
-    return p == TargetPlatform::linux || p == TargetPlatform::macOS || p == TargetPlatform::windows;
+    return p == TargetPlatform::linuxOS || p == TargetPlatform::macOS || p == TargetPlatform::windows;
 }
 
 // How compact controls are: each unit is 4 logical pixels off a control's default size.
