@@ -88,9 +88,11 @@ RenderImage::RenderImage() { setFlag(ItemHasContents, true); }
 RenderImage::~RenderImage() = default;
 
 void RenderImage::setConfig(Config c) {
+    // The same entry may have finished loading since the last layout: compare what was laid out.
+    const QSize shown = c.entry && c.entry->isReady() ? c.entry->intrinsicSize() : QSize();
     const bool layoutChanged = c.width != m_config.width || c.height != m_config.height || c.scale != m_config.scale ||
-                               c.entry != m_config.entry ||
-                               (c.entry && m_config.entry && c.entry->intrinsicSize() != m_config.entry->intrinsicSize());
+                               shown != m_laidOutImageSize;
+    m_laidOutImageSize = shown;
     m_config = std::move(c);
     if (layoutChanged) markNeedsLayout();
     markNeedsPaint();

@@ -85,6 +85,7 @@ private:
     QSizeF sizeFor(const BoxConstraints& c) const;
     QSizeF logicalImageSize() const;
     Config m_config;
+    QSize m_laidOutImageSize;
 };
 
 // A leaf widget around RenderImage for an already obtained cache entry.
