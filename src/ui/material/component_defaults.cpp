@@ -63,8 +63,8 @@ AppBarThemeData appBarDefaults(const ThemeData& t) {
         d.surfaceTintColor = cs.resolvedSurfaceTint();
         d.shape = rectangle();
         d.toolbarHeight = 64;
-        d.iconTheme = IconThemeData{.color = cs.resolvedOnSurface(), .size = 24};
-        d.actionsIconTheme = IconThemeData{.color = cs.resolvedOnSurfaceVariant(), .size = 24};
+        d.iconTheme = IconThemeData::of(cs.resolvedOnSurface(), 24);
+        d.actionsIconTheme = IconThemeData::of(cs.resolvedOnSurfaceVariant(), 24);
         d.titleTextStyle = withColor(t.textTheme.titleLarge, cs.resolvedOnSurface());
         d.toolbarTextStyle = withColor(t.textTheme.bodyMedium, cs.resolvedOnSurface());
     } else {
@@ -78,8 +78,8 @@ AppBarThemeData appBarDefaults(const ThemeData& t) {
         d.surfaceTintColor = kTransparent;
         d.shape = rectangle();
         d.toolbarHeight = 56;
-        d.iconTheme = IconThemeData{.color = fg, .size = 24};
-        d.actionsIconTheme = IconThemeData{.color = fg, .size = 24};
+        d.iconTheme = IconThemeData::of(fg, 24);
+        d.actionsIconTheme = IconThemeData::of(fg, 24);
         d.titleTextStyle = withColor(t.textTheme.titleLarge, fg);
         d.toolbarTextStyle = withColor(t.textTheme.bodyMedium, fg);
     }
@@ -175,9 +175,9 @@ NavigationBarThemeData navigationBarDefaults(const ThemeData& t) {
          {{S::selected}, withColor(label, cs.resolvedOnSurface())}},
         withColor(label, cs.resolvedOnSurfaceVariant()));
     d.iconTheme = WidgetStateProperty<IconThemeData>::of(
-        {{{S::disabled}, IconThemeData{.color = withOpacity(cs.resolvedOnSurfaceVariant(), 0.38), .size = 24}},
-         {{S::selected}, IconThemeData{.color = cs.resolvedOnSecondaryContainer(), .size = 24}}},
-        IconThemeData{.color = cs.resolvedOnSurfaceVariant(), .size = 24});
+        {{{S::disabled}, IconThemeData::of(withOpacity(cs.resolvedOnSurfaceVariant(), 0.38), 24)},
+         {{S::selected}, IconThemeData::of(cs.resolvedOnSecondaryContainer(), 24)}},
+        IconThemeData::of(cs.resolvedOnSurfaceVariant(), 24));
     d.overlayColor = stateLayer(cs.resolvedOnSurface());
     return d;
 }
@@ -197,8 +197,8 @@ NavigationRailThemeData navigationRailDefaults(const ThemeData& t) {
         d.indicatorShape = stadium();
         d.selectedLabelTextStyle = withColor(t.textTheme.labelMedium, cs.resolvedOnSurface());
         d.unselectedLabelTextStyle = withColor(t.textTheme.labelMedium, cs.resolvedOnSurfaceVariant());
-        d.selectedIconTheme = IconThemeData{.color = cs.resolvedOnSecondaryContainer(), .size = 24};
-        d.unselectedIconTheme = IconThemeData{.color = cs.resolvedOnSurfaceVariant(), .size = 24};
+        d.selectedIconTheme = IconThemeData::of(cs.resolvedOnSecondaryContainer(), 24);
+        d.unselectedIconTheme = IconThemeData::of(cs.resolvedOnSurfaceVariant(), 24);
     } else {
         d.backgroundColor = cs.resolvedSurface();
         d.useIndicator = false;
@@ -206,9 +206,9 @@ NavigationRailThemeData navigationRailDefaults(const ThemeData& t) {
         d.indicatorShape = circle();
         d.selectedLabelTextStyle = withColor(t.textTheme.bodyLarge, cs.resolvedPrimary());
         d.unselectedLabelTextStyle = withColor(t.textTheme.bodyLarge, withOpacity(cs.resolvedOnSurface(), 0.64));
-        d.selectedIconTheme = IconThemeData{.color = cs.resolvedPrimary(), .size = 24, .opacity = 1.0};
+        d.selectedIconTheme = IconThemeData::of(cs.resolvedPrimary(), 24, 1.0);
         d.unselectedIconTheme =
-            IconThemeData{.color = cs.resolvedOnSurface(), .size = 24, .opacity = 0.64};
+            IconThemeData::of(cs.resolvedOnSurface(), 24, 0.64);
     }
     return d;
 }
@@ -230,9 +230,9 @@ NavigationDrawerThemeData navigationDrawerDefaults(const ThemeData& t) {
          {{S::selected}, withColor(label, cs.resolvedOnSecondaryContainer())}},
         withColor(label, cs.resolvedOnSurfaceVariant()));
     d.iconTheme = WidgetStateProperty<IconThemeData>::of(
-        {{{S::disabled}, IconThemeData{.color = disabledContent(cs), .size = 24}},
-         {{S::selected}, IconThemeData{.color = cs.resolvedOnSecondaryContainer(), .size = 24}}},
-        IconThemeData{.color = cs.resolvedOnSurfaceVariant(), .size = 24});
+        {{{S::disabled}, IconThemeData::of(disabledContent(cs), 24)},
+         {{S::selected}, IconThemeData::of(cs.resolvedOnSecondaryContainer(), 24)}},
+        IconThemeData::of(cs.resolvedOnSurfaceVariant(), 24));
     return d;
 }
 
@@ -655,7 +655,7 @@ SegmentedButtonThemeData segmentedButtonDefaults(const ThemeData& t) {
     s.mouseCursor = clickCursor();
     s.visualDensity = t.visualDensity;
     d.style = s;
-    d.selectedIcon = IconGlyph{0xE876, QStringLiteral("Material Icons"), false};  // "check"
+    d.selectedIcon = IconData{0xE876, QStringLiteral("Material Icons"), false};  // "check"
     return d;
 }
 
@@ -798,7 +798,7 @@ ChipThemeData chipDefaults(const ThemeData& t) {
         d.shape = rounded(8);
         d.labelStyle = withColor(t.textTheme.labelLarge, cs.resolvedOnSurfaceVariant());
         d.secondaryLabelStyle = withColor(t.textTheme.labelLarge, cs.resolvedOnSecondaryContainer());
-        d.iconTheme = IconThemeData{.color = cs.resolvedPrimary(), .size = 18};
+        d.iconTheme = IconThemeData::of(cs.resolvedPrimary(), 18);
     } else {
         const QColor base = dark(t) ? colors::white : colors::black;
         d.color = ColorProperty::of({}, withAlpha(base, 0x1F));
@@ -815,7 +815,7 @@ ChipThemeData chipDefaults(const ThemeData& t) {
         d.shape = stadium();
         d.labelStyle = withColor(t.textTheme.bodyLarge, withAlpha(base, 0xDE));
         d.secondaryLabelStyle = withColor(t.textTheme.bodyLarge, withAlpha(cs.resolvedPrimary(), 0xDE));
-        d.iconTheme = IconThemeData{.color = withAlpha(base, 0xDE), .size = 18};
+        d.iconTheme = IconThemeData::of(withAlpha(base, 0xDE), 18);
     }
     return d;
 }

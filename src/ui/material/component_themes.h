@@ -551,7 +551,7 @@ struct ButtonThemeData {
 
 struct SegmentedButtonThemeData {
     std::optional<ButtonStyle> style;
-    std::optional<IconGlyph> selectedIcon;
+    std::optional<IconData> selectedIcon;
     KIVO_THEME_EQ(SegmentedButtonThemeData);
 };
 

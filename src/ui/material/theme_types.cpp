@@ -43,15 +43,8 @@ void take(std::optional<T>& dst, const std::optional<T>& src) {
 }  // namespace
 
 IconThemeData IconThemeData::merge(const IconThemeData& o) const {
-    IconThemeData r = *this;
-    take(r.color, o.color);
-    take(r.size, o.size);
-    take(r.fill, o.fill);
-    take(r.weight, o.weight);
-    take(r.grade, o.grade);
-    take(r.opticalSize, o.opticalSize);
-    take(r.opacity, o.opacity);
-    take(r.shadows, o.shadows);
+    IconThemeData r(ui::IconThemeData::merge(o));
+    r.applyTextScaling = applyTextScaling;
     take(r.applyTextScaling, o.applyTextScaling);
     return r;
 }

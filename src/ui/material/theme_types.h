@@ -7,6 +7,7 @@
 #include "ui/painting/box_shadow.h"
 #include "ui/painting/edge_insets.h"
 #include "ui/painting/text_style.h"
+#include "ui/widgets/icon.h"
 
 #include <QColor>
 #include <QMap>
@@ -80,26 +81,21 @@ struct PageTransitionsTheme {
     friend bool operator==(const PageTransitionsTheme&, const PageTransitionsTheme&) = default;
 };
 
-// A glyph of an icon font.
-struct IconGlyph {
-    char32_t codePoint = 0;
-    QString fontFamily;
-    bool matchTextDirection = false;
-
-    friend bool operator==(const IconGlyph&, const IconGlyph&) = default;
-};
-
-// How icons are drawn: colour, size, opacity and the variable-font axes of symbol fonts.
-struct IconThemeData {
-    std::optional<QColor> color;
-    std::optional<double> size;
-    std::optional<double> fill;
-    std::optional<double> weight;
-    std::optional<double> grade;
-    std::optional<double> opticalSize;
-    std::optional<double> opacity;
-    std::optional<BoxShadows> shadows;
+// How icons are drawn: the toolkit's icon theme (colour, size, opacity, the variable-font axes of
+// symbol fonts, shadows) plus whether icon sizes follow the text scale.
+struct IconThemeData : ui::IconThemeData {
     std::optional<bool> applyTextScaling;
+
+    IconThemeData() = default;
+    IconThemeData(const ui::IconThemeData& base) : ui::IconThemeData(base) {}
+    static IconThemeData of(std::optional<QColor> color, std::optional<double> size = std::nullopt,
+                            std::optional<double> opacity = std::nullopt) {
+        IconThemeData d;
+        d.color = color;
+        d.size = size;
+        d.opacity = opacity;
+        return d;
+    }
 
     // `other`'s set fields laid over these.
     IconThemeData merge(const IconThemeData& other) const;
@@ -137,7 +133,7 @@ using TextStyleProperty = WidgetStateProperty<TextStyle>;
 using BorderSideProperty = WidgetStateProperty<std::optional<BorderSide>>;
 using CursorProperty = WidgetStateProperty<Qt::CursorShape>;
 using BoolProperty = WidgetStateProperty<bool>;
-using IconProperty = WidgetStateProperty<std::optional<IconGlyph>>;
+using IconProperty = WidgetStateProperty<std::optional<IconData>>;
 
 // How a button looks in each state. Every member is optional; a widget lays its theme's style
 // and then its own style over its defaults.
