@@ -1,7 +1,16 @@
 // Text layout: line breaking, line limits, ellipsis, intrinsic sizes, alignment, direction,
 // line height, spans; and glyphs reaching the window through the scene graph.
+#include "ui/testing/widget_tester.h"
+#include "ui/text/font_loader.h"
 #include "ui/text/text_painter.h"
+#include "ui/widgets/align.h"
+#include "ui/widgets/flex.h"
+#include "ui/widgets/icon.h"
+#include "ui/widgets/rich_text.h"
+#include "ui/widgets/sized_box.h"
+#include "ui/widgets/text.h"
 
+#include <QFontInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -313,5 +322,96 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestText)
+// ---- the widgets ----
+
+class TestTextWidgets : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void textInheritsDefaultStyle() {
+        ui::testing::WidgetTester t({300, 200});
+        TextStyle big;
+        big.fontSize = 30;
+        big.color = QColor(Qt::red);
+        const QString longText = QStringLiteral("a fairly long sentence that cannot fit in one hundred pixels");
+        t.pumpWidget(make<Align>({.alignment = Alignment::topLeft,
+                                  .child = make<DefaultTextStyle>({.style = big,
+                                                                   .overflow = TextOverflow::ellipsis,
+                                                                   .maxLines = 1,
+                                                                   .child = make<SizedBox>({.width = 100, .child = make<Text>(longText)})})}));
+        auto* p = dynamic_cast<RenderParagraph*>(t.findByText(longText));
+        QVERIFY(p);
+        QCOMPARE(p->textPainter().lineCount(), 1);
+        QVERIFY(p->textPainter().layoutText().endsWith(QChar(0x2026)));
+        QVERIFY(p->height() >= 30);
+        QCOMPARE(p->width(), 100.0);
+        // the widget's own values win over the default's
+        t.pumpWidget(make<Align>({.alignment = Alignment::topLeft,
+                                  .child = make<DefaultTextStyle>({.style = big,
+                                                                   .overflow = TextOverflow::ellipsis,
+                                                                   .maxLines = 1,
+                                                                   .child = make<SizedBox>({.width = 100, .child = make<Text>(Text::Args{.data = longText, .maxLines = 3})})})}));
+        p = dynamic_cast<RenderParagraph*>(t.findByText(longText));
+        QCOMPARE(p->textPainter().lineCount(), 3);
+    }
+
+    void baselinesAlignInARow() {
+        ui::testing::WidgetTester t({400, 200});
+        TextStyle small, large;
+        small.fontSize = 12;
+        large.fontSize = 40;
+        t.pumpWidget(make<Align>({.alignment = Alignment::topLeft,
+                                  .child = make<Row>({.crossAxisAlignment = CrossAxisAlignment::baseline,
+                                                      .children = {make<Text>(Text::Args{.data = QStringLiteral("small"), .style = small}),
+                                                                   make<Text>(Text::Args{.data = QStringLiteral("LARGE"), .style = large})}})}));
+        auto* a = t.findByText(QStringLiteral("small"));
+        auto* b = t.findByText(QStringLiteral("LARGE"));
+        QVERIFY(a && b);
+        const double baseA = t.rectOf(a).top() + *a->getDistanceToBaseline();
+        const double baseB = t.rectOf(b).top() + *b->getDistanceToBaseline();
+        QVERIFY2(std::abs(baseA - baseB) < 0.5, qPrintable(QStringLiteral("%1 vs %2").arg(baseA).arg(baseB)));
+        QVERIFY(t.rectOf(a).top() > t.rectOf(b).top());
+    }
+
+    void intrinsicWidthOfText() {
+        ui::testing::WidgetTester t({400, 200});
+        t.pumpWidget(make<Align>({.alignment = Alignment::topLeft, .child = make<Text>(QStringLiteral("two words"))}));
+        RenderBox* p = t.findByText(QStringLiteral("two words"));
+        QCOMPARE(p->getMaxIntrinsicWidth(INFINITY), p->width());
+        QVERIFY(p->getMinIntrinsicWidth(INFINITY) < p->width());
+        QVERIFY(p->getMinIntrinsicHeight(p->getMinIntrinsicWidth(INFINITY)) > p->height());
+    }
+
+    void iconGlyph() {
+        QVERIFY2(FontLoader::ensureIconFonts(), "icon fonts missing: run scripts/setup.sh (npm material-icons)");
+        ui::testing::WidgetTester t({200, 200});
+        t.pumpWidget(make<Align>({.alignment = Alignment::topLeft,
+                                  .child = make<Icon>({.key = ValueKey(QStringLiteral("icon")),
+                                                       .icon = IconData{0xe88a, IconFonts::materialIcons},  // "home"
+                                                       .size = 48,
+                                                       .color = QColor(Qt::red)})}));
+        QCOMPARE(t.sizeOf(ValueKey(QStringLiteral("icon"))), QSizeF(48, 48));
+        const QImage img = t.grab();
+        const int red = countPixels(img, QRect(0, 0, 48, 48), [](QColor c) { return c.red() > 200 && c.green() < 80; });
+        // a house shape covers a good part of its square, and nothing is drawn outside it
+        QVERIFY2(red > 400, qPrintable(QString::number(red)));
+        QCOMPARE(countPixels(img, QRect(50, 0, 50, 50), [](QColor c) { return c.red() > 200 && c.green() < 80; }), 0);
+        // the Roboto default is installed and used
+        QCOMPARE(QFontInfo(fontForStyle(defaultTextStyle())).family(), QStringLiteral("Roboto"));
+    }
+};
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    int status = 0;
+    {
+        TestText t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        TestTextWidgets t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    return status;
+}
 #include "tst_text.moc"

@@ -76,13 +76,18 @@ bool FontLoader::ensureIconFonts() {
     QStringList roots;
     const QString env = qEnvironmentVariable("KIVO_ICON_FONTS_DIR");
     if (!env.isEmpty()) roots << env;
-    if (QCoreApplication::instance()) {
-        const QString app = QCoreApplication::applicationDirPath();
-        roots << app + QStringLiteral("/node_modules") << app + QStringLiteral("/../node_modules")
-              << app + QStringLiteral("/../../node_modules") << app + QStringLiteral("/../../../node_modules");
+    // Next to the program or in a parent folder of it (the source tree's node_modules for
+    // builds inside the tree), then the same from the working directory.
+    QStringList starts;
+    if (QCoreApplication::instance()) starts << QCoreApplication::applicationDirPath();
+    starts << QDir::currentPath();
+    for (const QString& start : starts) {
+        QDir dir(start);
+        for (int up = 0; up < 6; ++up) {
+            roots << dir.absoluteFilePath(QStringLiteral("node_modules"));
+            if (!dir.cdUp()) break;
+        }
     }
-    // The source tree (development builds): this file lives in <root>/src/ui/text/.
-    roots << QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../../../node_modules"));
     const QStringList files = {
         QStringLiteral("material-icons/iconfont/material-icons.woff"),
         QStringLiteral("material-icons/iconfont/material-icons-outlined.woff"),

@@ -29,8 +29,8 @@ public:
     static QString defaultFamily();
 
     // Registers the icon fonts once (Material Icons in five styles, the iOS-style icons) and
-    // returns whether they were found. They are looked for in $KIVO_ICON_FONTS_DIR, next to the
-    // program and in the source tree's node_modules.
+    // returns whether they were found. They are looked for in $KIVO_ICON_FONTS_DIR, then in a
+    // node_modules folder next to the program or above it (or above the working directory).
     static bool ensureIconFonts();
 };
 
