@@ -1,0 +1,52 @@
+#pragma once
+
+#include "kivo/models/page_args_model.h"
+#include "ui/material/color_scheme.h"
+#include "ui/painting/decoration_image.h"
+#include "ui/painting/image_types.h"
+
+#include <QJsonValue>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+namespace kivo {
+
+class Control;
+
+// Where an image, font or media source is loaded from:
+//   1. "http://" or "https://" addresses are network addresses;
+//   2. an existing file at `src` is that file;
+//   3. with an assets directory, the file `src` inside it (separators normalised, one leading
+//      separator of `src` removed; not checked for existence);
+//   4. otherwise an address of the page's server: a `src` without an authority part is resolved
+//      against `pageUri` (its scheme, host and port; its path followed by `src` without one leading
+//      "/").
+AssetSrc getAssetSrc(const QString& src, const std::optional<QUrl>& pageUri, const QString& assetsDir);
+
+// Every backslash and slash of `path` replaced by the platform's path separator.
+QString normalizePath(const QString& path);
+
+// The address of an asset served by the page's server (step 4 above).
+QUrl getAssetUri(const QUrl& pageUri, const QString& src);
+
+// An image source: Base64 bytes when `srcBase64` is given (a failed decoding prints
+// "Error decoding base64: " and the error, and gives absent); else `src` resolved by getAssetSrc
+// when page arguments are known; else absent.
+std::optional<ui::ImageSource> getImageProvider(const std::optional<QString>& src,
+                                                const std::optional<QString>& srcBase64,
+                                                const PageArgsModel* pageArgs);
+
+// A decoration image: {"src", "src_base64", "color_filter", "fit", "alignment" (centre), "repeat"
+// (no repeat), "match_text_direction" (false), "scale" (1), "opacity" (1), "filter_quality"
+// (medium), "invert_colors" (false), "anti_alias" (false)}; absent when the source gives no image.
+std::optional<ui::DecorationImage> decorationImageFromJSON(const ui::material::ColorScheme* theme,
+                                                           const QJsonValue& json,
+                                                           const PageArgsModel* pageArgs);
+// The attribute "image".
+std::optional<ui::DecorationImage> parseDecorationImage(const ui::material::ColorScheme* theme,
+                                                        const Control& control,
+                                                        const PageArgsModel* pageArgs);
+
+}  // namespace kivo
