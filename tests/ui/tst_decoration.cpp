@@ -3,6 +3,14 @@
 // xvfb-run without QT_QUICK_BACKEND to probe the GPU path).
 #include "ui/painting/box_decoration.h"
 #include "ui/painting/decoration_painter.h"
+#include "ui/testing/widget_tester.h"
+#include "ui/widgets/align.h"
+#include "ui/widgets/colored_box.h"
+#include "ui/widgets/decorated_box.h"
+#include "ui/widgets/padding.h"
+#include "ui/widgets/sized_box.h"
+
+#include <QBuffer>
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -255,6 +263,58 @@ private Q_SLOTS:
         for (const Probe& p : probes)
             QVERIFY2(near(out.pixelColor(p.at), p.expected, 10),
                      qPrintable(QStringLiteral("at (%1,%2): got %3").arg(p.at.x()).arg(p.at.y()).arg(out.pixelColor(p.at).name())));
+    }
+
+    void decoratedBoxPositions() {
+        ui::testing::WidgetTester t({200, 200});
+        auto tree = [](DecorationPosition position) {
+            return make<Align>({.alignment = Alignment::topLeft,
+                                .child = make<DecoratedBox>({.decoration = {.color = QColor(Qt::red),
+                                                                            .border = Border::all(BorderSide{blue, 10})},
+                                                             .position = position,
+                                                             .child = make<SizedBox>({.width = 100, .height = 100,
+                                                                                      .child = make<ColoredBox>({.color = green})})})});
+        };
+        t.pumpWidget(tree(DecorationPosition::background));
+        // the child covers the decoration
+        QVERIFY(near(t.pixel({5, 50}), green, 8));
+        t.pumpWidget(tree(DecorationPosition::foreground));
+        // the border paints over the child, the fill too
+        QVERIFY(near(t.pixel({5, 50}), blue, 8));
+        QVERIFY(near(t.pixel({50, 50}), red, 8));
+        t.pumpWidget(tree(DecorationPosition::background));
+        QVERIFY(near(t.pixel({5, 50}), green, 8));
+    }
+
+    void decoratedBoxHitTestFollowsShape() {
+        ui::testing::WidgetTester t({200, 200});
+        t.pumpWidget(make<Align>({.alignment = Alignment::topLeft,
+                                  .child = make<DecoratedBox>({.key = ValueKey(QStringLiteral("circle")),
+                                                               .decoration = {.color = red, .shape = BoxShape::circle},
+                                                               .child = make<SizedBox>({.width = 100, .height = 100})})}));
+        RenderBox* box = t.renderBoxByKey(ValueKey(QStringLiteral("circle")));
+        QVERIFY(box);
+        auto hits = [&](QPointF p) { return t.hitTest(p).contains(box); };
+        QVERIFY(hits({50, 50}));
+        QVERIFY(!hits({5, 5}));
+    }
+
+    void decorationImageLoads() {
+        QImage img(10, 10, QImage::Format_ARGB32);
+        img.fill(blue);
+        QByteArray png;
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        img.save(&buf, "PNG");
+        DecorationImage di;
+        di.image = ImageSource::fromBytes(png);
+        di.fit = BoxFit::cover;
+        ui::testing::WidgetTester t({200, 200});
+        t.pumpWidget(make<Align>({.alignment = Alignment::topLeft,
+                                  .child = make<DecoratedBox>({.decoration = {.color = red, .image = di, .borderRadius = BorderRadius::circular(50)},
+                                                               .child = make<SizedBox>({.width = 100, .height = 100})})}));
+        QVERIFY(near(t.pixel({50, 50}), blue, 8));
+        QVERIFY(near(t.pixel({3, 3}), white, 8));  // clipped to the rounded outline
     }
 
     void colorFilterAndInvert() {
