@@ -16,9 +16,9 @@ using Names = std::initializer_list<std::pair<const char*, E>>;
 template <class E>
 std::optional<E> pick(const std::optional<QString>& keyword, Names<E> names) {
     if (!keyword) return std::nullopt;
-    const QString lower = keyword->toLower();
+    // Case-insensitive comparison is the comparison of both sides lower-cased for these ASCII names.
     for (const auto& [name, value] : names) {
-        if (lower == QLatin1StringView(name).toString().toLower()) return value;
+        if (keyword->compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0) return value;
     }
     return std::nullopt;
 }
