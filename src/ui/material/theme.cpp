@@ -7,10 +7,16 @@
 
 namespace ui::material {
 
-Theme::Theme(Args a) : InheritedWidget(std::move(a.key), std::move(a.child)), data(std::move(a.data)) {}
+Theme::Theme(Args a) : StatelessWidget(std::move(a.key)), data(std::move(a.data)), child(std::move(a.child)) {}
 
-bool Theme::updateShouldNotify(const InheritedWidget& oldWidget) const {
-    const auto& old = static_cast<const Theme&>(oldWidget);
+WidgetPtr Theme::build(BuildContext&) const {
+    WidgetPtr inherited = std::make_shared<const InheritedTheme>(data, child);
+    if (!data) return inherited;
+    return make<IconTheme>({.data = data->iconTheme, .child = std::move(inherited)});
+}
+
+bool InheritedTheme::updateShouldNotify(const InheritedWidget& oldWidget) const {
+    const auto& old = static_cast<const InheritedTheme&>(oldWidget);
     if (old.data == data) return false;
     if (!old.data || !data) return true;
     return !(*old.data == *data);
@@ -22,7 +28,7 @@ const ThemeData& Theme::fallback() {
 }
 
 const ThemeData* Theme::maybeOf(BuildContext& context) {
-    const Theme* theme = context.dependOnInheritedWidgetOfExactType<Theme>();
+    const InheritedTheme* theme = context.dependOnInheritedWidgetOfExactType<InheritedTheme>();
     return theme && theme->data ? theme->data.get() : nullptr;
 }
 

@@ -12,8 +12,8 @@ namespace ui::material {
 using ThemeDataPtr = std::shared_ptr<const ThemeData>;
 
 // The Material theme of a subtree. Widgets read it with `Theme::of(context)` and rebuild when a
-// new Theme with different data replaces this one.
-class Theme : public InheritedWidget {
+// new Theme with different data replaces this one. Icons below take the theme's icon theme.
+class Theme : public StatelessWidget {
 public:
     struct Args {
         Key key;
@@ -23,8 +23,9 @@ public:
     explicit Theme(Args a);
 
     const ThemeDataPtr data;
+    const WidgetPtr child;
 
-    bool updateShouldNotify(const InheritedWidget& oldWidget) const override;
+    WidgetPtr build(BuildContext& context) const override;
 
     // The theme in scope, or the default theme (seeded from Material blue, Material 3, light)
     // when there is none. Registers a dependency.
@@ -33,6 +34,15 @@ public:
     static const ThemeData* maybeOf(BuildContext& context);
     // The default theme used where no Theme is in scope.
     static const ThemeData& fallback();
+};
+
+// The inherited value behind Theme (dependents of a theme depend on this widget).
+class InheritedTheme : public InheritedWidget {
+public:
+    InheritedTheme(ThemeDataPtr data, WidgetPtr child)
+        : InheritedWidget(Key{}, std::move(child)), data(std::move(data)) {}
+    const ThemeDataPtr data;
+    bool updateShouldNotify(const InheritedWidget& oldWidget) const override;
 };
 
 // A theme that changes smoothly: when `data` changes, the theme below moves from what it showed

@@ -1,6 +1,8 @@
 // The theme in the widget tree: Theme::of finds the nearest theme, dependents rebuild only when
 // the data changes, and AnimatedTheme moves between two themes over its duration on the clock.
+#include "ui/ios/cupertino_theme_widget.h"
 #include "ui/material/theme.h"
+#include "ui/widgets/icon.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/align.h"
 #include "ui/widgets/sized_box.h"
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void dependentsRebuildOnlyOnChange();
     void animatedThemeInterpolates();
     void animatedThemeRetargetsMidway();
+    void iconsAndIosThemeFollowTheme();
 };
 
 void TestThemeWidget::ofFindsNearestOrFallback() {
@@ -114,6 +117,31 @@ void TestThemeWidget::animatedThemeRetargetsMidway() {
     QCOMPARE(seen.colors.last(), midway);
     t.pump(400);
     QCOMPARE(seen.colors.last(), c->scaffoldBackgroundColor);
+}
+
+// Icons below a theme take its icon theme; iOS-style widgets follow it unless an iOS-style theme
+// is closer.
+void TestThemeWidget::iconsAndIosThemeFollowTheme() {
+    testing::WidgetTester t;
+    const ThemeDataPtr dark = themeOf(QColor(0x9C, 0x27, 0xB0), Brightness::dark);
+    ui::IconThemeData icons;
+    ios::CupertinoThemeData iosTheme;
+    auto reader = make<Builder>([&](BuildContext& context) -> WidgetPtr {
+        icons = ui::IconTheme::of(context);
+        iosTheme = ios::CupertinoTheme::of(context);
+        return make<SizedBox>({.width = 1.0, .height = 1.0});
+    });
+    t.pumpWidget(make<Theme>({.data = dark, .child = reader}));
+    QCOMPARE(*icons.color, *dark->colorScheme.onSurface);
+    QCOMPARE(*iosTheme.brightness, Brightness::dark);
+    QCOMPARE(*iosTheme.primaryColor, *dark->colorScheme.primary);
+
+    t.pumpWidget(make<Theme>(
+        {.data = dark,
+         .child = make<ios::CupertinoTheme>(
+             {.data = ios::CupertinoThemeData{.primaryColor = QColor(1, 2, 3)}, .child = reader})}));
+    QCOMPARE(*iosTheme.primaryColor, QColor(1, 2, 3));
+    QVERIFY(!iosTheme.brightness.has_value());
 }
 
 QTEST_MAIN(TestThemeWidget)
