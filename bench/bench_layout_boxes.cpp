@@ -24,9 +24,9 @@
 #include <private/qquickpositioners_p.h>
 #include <private/qquickrectangle_p.h>
 #undef emit
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -48,15 +48,18 @@ void waitForFrame(QQuickWindow& window) {
     loop.exec();
 }
 
-QColor colorFor(int i) { return QColor::fromHsv((i * 7) % 360, 200, 220); }
+QColor colorFor(int i) {
+    return QColor::fromHsv((i * 7) % 360, 200, 220);
+}
 
 ui::WidgetPtr boxes(double firstWidth) {
     ui::WidgetList children;
     children.reserve(kBoxes);
     for (int i = 0; i < kBoxes; ++i)
-        children.push_back(ui::make<ui::SizedBox>({.width = i == 0 ? firstWidth : 8.0,
-                                                   .height = 8.0,
-                                                   .child = ui::make<ui::ColoredBox>({.color = colorFor(i)})}));
+        children.push_back(
+            ui::make<ui::SizedBox>({.width = i == 0 ? firstWidth : 8.0,
+                                    .height = 8.0,
+                                    .child = ui::make<ui::ColoredBox>({.color = colorFor(i)})}));
     return ui::make<ui::Wrap>({.spacing = 1, .runSpacing = 1, .children = std::move(children)});
 }
 
@@ -129,7 +132,8 @@ int main(int argc, char** argv) {
             p.waitForFinished(120000);
             const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
             if (f.size() < 4) {
-                std::fprintf(stderr, "%s failed: %s\n", qPrintable(mode), p.readAllStandardError().constData());
+                std::fprintf(stderr, "%s failed: %s\n", qPrintable(mode),
+                             p.readAllStandardError().constData());
                 return 1;
             }
             results[mode].append({f[0].toDouble(), f[1].toDouble(), f[2].toDouble(), f[3].toDouble()});
@@ -140,8 +144,9 @@ int main(int argc, char** argv) {
         for (const auto& r : results[mode]) v << r[i];
         return median(v);
     };
-    std::printf("%d coloured boxes (toolkit: SizedBox + ColoredBox = 2 render boxes each; Qt Quick: 1 Rectangle)\n",
-                kBoxes);
+    std::printf(
+        "%d coloured boxes (toolkit: SizedBox + ColoredBox = 2 render boxes each; Qt Quick: 1 Rectangle)\n",
+        kBoxes);
     std::printf("  first frame   toolkit %8.1f ms   Qt Quick %8.1f ms   ratio %.2f\n", col("toolkit", 0),
                 col("quick", 0), col("toolkit", 0) / col("quick", 0));
     std::printf("  memory/box    toolkit %8.0f B    Qt Quick %8.0f B    ratio %.2f\n", col("toolkit", 1),

@@ -22,7 +22,9 @@ Q_DECLARE_METATYPE(ui::Axis)
 
 namespace {
 
-bool fuzzyEqual(double a, double b) { return std::abs(a - b) < 1e-6; }
+bool fuzzyEqual(double a, double b) {
+    return std::abs(a - b) < 1e-6;
+}
 
 // Three children of widths 50, 30, 20 and heights 20, 40, 10 (baselines 15, 30, none).
 WidgetList threeBoxes() {
@@ -33,7 +35,7 @@ WidgetList threeBoxes() {
 
 class TestFlex : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void mainAxisAlignment_data();
     void mainAxisAlignment();
     void crossAxisAlignment_data();
@@ -75,7 +77,8 @@ void TestFlex::mainAxisAlignment() {
     const char* keys[] = {"a", "b", "c"};
     for (TextDirection dir : {TextDirection::ltr, TextDirection::rtl}) {
         testing::WidgetTester t({300, 100});
-        t.pumpWidget(make<Row>({.mainAxisAlignment = alignment, .spacing = spacing, .children = threeBoxes()}), dir);
+        t.pumpWidget(
+            make<Row>({.mainAxisAlignment = alignment, .spacing = spacing, .children = threeBoxes()}), dir);
         for (int i = 0; i < 3; ++i) {
             const double expected = dir == TextDirection::ltr ? xs[i] : 300 - xs[i] - widths[i];
             const double actual = t.topLeftOf(ValueKey(keys[i])).x();
@@ -102,7 +105,8 @@ void TestFlex::crossAxisAlignment_data() {
     QTest::newRow("stretch") << C::stretch << down << QList<double>{0, 0, 0} << QList<double>{100, 100, 100};
     // Baselines 15 and 30 line up at 30; the child without a baseline sits at the start.
     QTest::newRow("baseline") << C::baseline << down << QList<double>{15, 0, 0} << QList<double>{20, 40, 10};
-    QTest::newRow("start, upwards") << C::start << up << QList<double>{80, 60, 90} << QList<double>{20, 40, 10};
+    QTest::newRow("start, upwards") << C::start << up << QList<double>{80, 60, 90}
+                                    << QList<double>{20, 40, 10};
     QTest::newRow("end, upwards") << C::end << up << QList<double>{0, 0, 0} << QList<double>{20, 40, 10};
 }
 
@@ -112,7 +116,8 @@ void TestFlex::crossAxisAlignment() {
     QFETCH(QList<double>, ys);
     QFETCH(QList<double>, heights);
     testing::WidgetTester t({300, 100});
-    t.pumpWidget(make<Row>({.crossAxisAlignment = alignment, .verticalDirection = vertical, .children = threeBoxes()}));
+    t.pumpWidget(make<Row>(
+        {.crossAxisAlignment = alignment, .verticalDirection = vertical, .children = threeBoxes()}));
     const char* keys[] = {"a", "b", "c"};
     for (int i = 0; i < 3; ++i) {
         const QRectF r = t.rectOf(ValueKey(keys[i]));
@@ -131,11 +136,15 @@ void TestFlex::columnFollowsDirections_data() {
     const auto ltr = TextDirection::ltr, rtl = TextDirection::rtl;
     const auto down = VerticalDirection::down, up = VerticalDirection::up;
     // Column 200 wide, 300 high; children 50x20, 30x40, 20x10.
-    QTest::newRow("start ltr") << C::start << ltr << down << QList<double>{0, 0, 0} << QList<double>{0, 20, 60};
-    QTest::newRow("start rtl") << C::start << rtl << down << QList<double>{150, 170, 180} << QList<double>{0, 20, 60};
+    QTest::newRow("start ltr") << C::start << ltr << down << QList<double>{0, 0, 0}
+                               << QList<double>{0, 20, 60};
+    QTest::newRow("start rtl") << C::start << rtl << down << QList<double>{150, 170, 180}
+                               << QList<double>{0, 20, 60};
     QTest::newRow("end rtl") << C::end << rtl << down << QList<double>{0, 0, 0} << QList<double>{0, 20, 60};
-    QTest::newRow("center") << C::center << rtl << down << QList<double>{75, 85, 90} << QList<double>{0, 20, 60};
-    QTest::newRow("start upwards") << C::start << ltr << up << QList<double>{0, 0, 0} << QList<double>{280, 240, 230};
+    QTest::newRow("center") << C::center << rtl << down << QList<double>{75, 85, 90}
+                            << QList<double>{0, 20, 60};
+    QTest::newRow("start upwards") << C::start << ltr << up << QList<double>{0, 0, 0}
+                                   << QList<double>{280, 240, 230};
 }
 
 void TestFlex::columnFollowsDirections() {
@@ -145,8 +154,10 @@ void TestFlex::columnFollowsDirections() {
     QFETCH(QList<double>, xs);
     QFETCH(QList<double>, ys);
     testing::WidgetTester t({200, 300});
-    t.pumpWidget(make<Column>({.crossAxisAlignment = alignment, .verticalDirection = vertical, .children = threeBoxes()}),
-                 direction);
+    t.pumpWidget(
+        make<Column>(
+            {.crossAxisAlignment = alignment, .verticalDirection = vertical, .children = threeBoxes()}),
+        direction);
     const char* keys[] = {"a", "b", "c"};
     for (int i = 0; i < 3; ++i) QCOMPARE(t.topLeftOf(ValueKey(keys[i])), QPointF(xs[i], ys[i]));
 }
@@ -183,11 +194,12 @@ void TestFlex::flexibleChildren_data() {
                                << QList<double>{50, 125, 125};
     QTest::newRow("tight 3:1") << F::tight << 3 << 30.0 << 1 << M::start << QList<double>{0, 50, 237.5}
                                << QList<double>{50, 187.5, 62.5};
-    QTest::newRow("loose smaller than share") << F::loose << 1 << 30.0 << 2 << M::start
-                                              << QList<double>{0, 50, 80} << QList<double>{50, 30, 250.0 * 2 / 3};
-    QTest::newRow("loose larger than share") << F::loose << 1 << 200.0 << 2 << M::start
-                                             << QList<double>{0, 50, 50 + 250.0 / 3}
-                                             << QList<double>{50, 250.0 / 3, 250.0 * 2 / 3};
+    QTest::newRow("loose smaller than share")
+        << F::loose << 1 << 30.0 << 2 << M::start << QList<double>{0, 50, 80}
+        << QList<double>{50, 30, 250.0 * 2 / 3};
+    QTest::newRow("loose larger than share")
+        << F::loose << 1 << 200.0 << 2 << M::start << QList<double>{0, 50, 50 + 250.0 / 3}
+        << QList<double>{50, 250.0 / 3, 250.0 * 2 / 3};
     // The space a loose child leaves is free for the alignment.
     QTest::newRow("loose leftover, end") << F::loose << 1 << 30.0 << 2 << M::end
                                          << QList<double>{250.0 / 3 - 30, 250.0 / 3 + 20, 50 + 250.0 / 3}
@@ -203,21 +215,24 @@ void TestFlex::flexibleChildren() {
     QFETCH(QList<double>, xs);
     QFETCH(QList<double>, widths);
     testing::WidgetTester t({300, 100});
-    t.pumpWidget(make<Row>({.mainAxisAlignment = alignment,
-                            .children = {box("a", 50, 10),
-                                         make<Flexible>({.flex = flex1, .fit = fit1, .child = box("b", want1, 10)}),
-                                         make<Expanded>({.flex = flex2, .child = box("c", 10, 10)})}}));
+    t.pumpWidget(
+        make<Row>({.mainAxisAlignment = alignment,
+                   .children = {box("a", 50, 10),
+                                make<Flexible>({.flex = flex1, .fit = fit1, .child = box("b", want1, 10)}),
+                                make<Expanded>({.flex = flex2, .child = box("c", 10, 10)})}}));
     const char* keys[] = {"a", "b", "c"};
     for (int i = 0; i < 3; ++i) {
         const QRectF r = t.rectOf(ValueKey(keys[i]));
         QVERIFY2(fuzzyEqual(r.x(), xs[i]), qPrintable(QString("%1: x %2").arg(keys[i]).arg(r.x())));
-        QVERIFY2(fuzzyEqual(r.width(), widths[i]), qPrintable(QString("%1: width %2").arg(keys[i]).arg(r.width())));
+        QVERIFY2(fuzzyEqual(r.width(), widths[i]),
+                 qPrintable(QString("%1: width %2").arg(keys[i]).arg(r.width())));
     }
     // Changing only the flex factor relays out.
-    t.pumpWidget(make<Row>({.mainAxisAlignment = alignment,
-                            .children = {box("a", 50, 10),
-                                         make<Flexible>({.flex = flex1, .fit = fit1, .child = box("b", want1, 10)}),
-                                         make<Expanded>({.flex = flex2 * 4, .child = box("c", 10, 10)})}}));
+    t.pumpWidget(
+        make<Row>({.mainAxisAlignment = alignment,
+                   .children = {box("a", 50, 10),
+                                make<Flexible>({.flex = flex1, .fit = fit1, .child = box("b", want1, 10)}),
+                                make<Expanded>({.flex = flex2 * 4, .child = box("c", 10, 10)})}}));
     QVERIFY(t.sizeOf(ValueKey("c")).width() > widths[2]);
 }
 
@@ -270,15 +285,17 @@ void TestFlex::overflowIsMeasuredNotFatal() {
 
 void TestFlex::intrinsicSizes() {
     testing::WidgetTester t({300, 300});
-    t.pumpWidget(make<Center>({.child = make<Row>({.key = ValueKey("row"),
-                                                   .spacing = 4,
-                                                   .children = {box("a", 50, 20), box("b", 30, 40),
-                                                                make<Expanded>({.flex = 2, .child = box("c", 10, 5)})}})}));
+    t.pumpWidget(make<Center>(
+        {.child = make<Row>({.key = ValueKey("row"),
+                             .spacing = 4,
+                             .children = {box("a", 50, 20), box("b", 30, 40),
+                                          make<Expanded>({.flex = 2, .child = box("c", 10, 5)})}})}));
     RenderBox* row = t.renderBoxByKey(ValueKey("row"));
     // 50 + 30 inflexible, the flex-2 child needs 10 -> 5 per flex unit -> 10; plus two gaps.
     QCOMPARE(row->getMaxIntrinsicWidth(kInfinity), 50.0 + 30 + 10 + 8);
     QCOMPARE(row->getMaxIntrinsicHeight(kInfinity), 40.0);
-    auto column = make<Column>({.key = ValueKey("col"), .spacing = 1, .children = {box("a", 50, 20), box("b", 30, 40)}});
+    auto column = make<Column>(
+        {.key = ValueKey("col"), .spacing = 1, .children = {box("a", 50, 20), box("b", 30, 40)}});
     t.pumpWidget(make<Center>({.child = column}));
     RenderBox* col = t.renderBoxByKey(ValueKey("col"));
     QCOMPARE(col->getMinIntrinsicHeight(kInfinity), 61.0);
@@ -294,7 +311,8 @@ void TestFlex::textDirectionScopeIsFollowedAndTracked() {
     t.pumpWidget(row, TextDirection::rtl);
     QCOMPARE(t.topLeftOf(ValueKey("a")).x(), 250.0);
     // An explicit direction wins over the scope.
-    t.pumpWidget(make<Row>({.textDirection = TextDirection::ltr, .children = {box("a", 50, 10)}}), TextDirection::rtl);
+    t.pumpWidget(make<Row>({.textDirection = TextDirection::ltr, .children = {box("a", 50, 10)}}),
+                 TextDirection::rtl);
     QCOMPARE(t.topLeftOf(ValueKey("a")).x(), 0.0);
 }
 

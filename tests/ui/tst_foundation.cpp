@@ -26,7 +26,7 @@ struct Log {
 };
 
 class Probe : public StatefulWidget {
-public:
+  public:
     struct Args {
         Key key;
         QString label;
@@ -41,7 +41,7 @@ public:
 };
 
 class ProbeState : public State<Probe> {
-public:
+  public:
     int builds = 0;
     int counter = 0;
     QString lastOldLabel;
@@ -61,7 +61,9 @@ public:
     }
 };
 
-std::unique_ptr<StateBase> Probe::createState() const { return std::make_unique<ProbeState>(); }
+std::unique_ptr<StateBase> Probe::createState() const {
+    return std::make_unique<ProbeState>();
+}
 
 WidgetPtr probe(const char* key, const QString& label, Log* log) {
     return make<Probe>({.key = key ? Key(ValueKey(key)) : Key(), .label = label, .log = log});
@@ -69,7 +71,7 @@ WidgetPtr probe(const char* key, const QString& label, Log* log) {
 
 // An inherited integer.
 class Value : public InheritedWidget {
-public:
+  public:
     struct Args {
         Key key;
         int value = 0;
@@ -86,7 +88,7 @@ public:
 
 // Reads Value (or not) and counts its builds.
 class Reader : public StatelessWidget {
-public:
+  public:
     struct Args {
         Key key;
         bool depend = true;
@@ -108,8 +110,9 @@ public:
 };
 
 class Thrower : public StatelessWidget {
-public:
-    explicit Thrower(QString message, Key key = {}) : StatelessWidget(std::move(key)), message(std::move(message)) {}
+  public:
+    explicit Thrower(QString message, Key key = {})
+        : StatelessWidget(std::move(key)), message(std::move(message)) {}
     const QString message;
     WidgetPtr build(BuildContext&) const override { throw std::invalid_argument(message.toStdString()); }
 };
@@ -118,7 +121,7 @@ public:
 
 class TestFoundation : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void stateSurvivesRebuildAndSeesOldWidget();
     void keyedChildrenKeepStateWhenReordered_data();
     void keyedChildrenKeepStateWhenReordered();
@@ -155,7 +158,8 @@ void TestFoundation::keyedChildrenKeepStateWhenReordered_data() {
     QTest::newRow("reverse") << QStringList{"a", "b", "c"} << QStringList{"c", "b", "a"};
     QTest::newRow("insert at front") << QStringList{"a", "b"} << QStringList{"x", "a", "b"};
     QTest::newRow("remove middle") << QStringList{"a", "b", "c"} << QStringList{"a", "c"};
-    QTest::newRow("move last to middle") << QStringList{"a", "b", "c", "d"} << QStringList{"a", "d", "b", "c"};
+    QTest::newRow("move last to middle")
+        << QStringList{"a", "b", "c", "d"} << QStringList{"a", "d", "b", "c"};
     QTest::newRow("replace all but one") << QStringList{"a", "b", "c"} << QStringList{"y", "b", "z"};
 }
 
@@ -194,8 +198,7 @@ void TestFoundation::keyedChildrenKeepStateWhenReordered() {
         QCOMPARE(t.topLeftOf(ValueKey(k)).y(), y);
         y += 10;
     }
-    for (const QString& k : before)
-        QCOMPARE(log.lines.contains("dispose " + k), !after.contains(k));
+    for (const QString& k : before) QCOMPARE(log.lines.contains("dispose " + k), !after.contains(k));
 }
 
 void TestFoundation::removedChildrenAreDisposed() {
@@ -204,15 +207,16 @@ void TestFoundation::removedChildrenAreDisposed() {
     // Two probes below a builder and a column.
     auto inner = probe("inner", "inner", &log);
     t.pumpWidget(make<Column>({.children = {make<Builder>([&](BuildContext&) {
-                                                return make<Column>({.children = {probe("outer", "outer", &log), inner}});
-                                            })}}));
+                                   return make<Column>({.children = {probe("outer", "outer", &log), inner}});
+                               })}}));
     auto* s = t.stateByKey<ProbeState>(ValueKey("inner"));
     QVERIFY(s && s->mounted());
     log.lines.clear();
     t.pumpWidget(make<Column>({.children = {}}));
     QCOMPARE(log.lines, QStringList({"dispose outer", "dispose inner"}));
     QVERIFY(!t.findByKey(ValueKey("inner")));
-    QVERIFY(t.findRenderBoxes([](RenderBox* b) { return b->debugName().contains("ConstrainedBox"); }).empty());
+    QVERIFY(
+        t.findRenderBoxes([](RenderBox* b) { return b->debugName().contains("ConstrainedBox"); }).empty());
 }
 
 void TestFoundation::typeChangeReplacesState() {
@@ -235,7 +239,8 @@ void TestFoundation::inheritedDependentsRebuild() {
     auto dependent = make<Reader>({.depend = true, .builds = &dependentBuilds, .seen = &seen});
     auto other = make<Reader>({.depend = false, .builds = &otherBuilds, .seen = &unused});
     const auto tree = [&](int value, bool notify) {
-        return make<Value>({.value = value, .notify = notify, .child = make<Column>({.children = {dependent, other}})});
+        return make<Value>(
+            {.value = value, .notify = notify, .child = make<Column>({.children = {dependent, other}})});
     };
     t.pumpWidget(tree(1, true));
     QCOMPARE(seen, 1);
@@ -258,7 +263,7 @@ void TestFoundation::dirtyElementsBuildOncePerTurnParentsFirst() {
     testing::WidgetTester t({100, 100});
     // A probe holding another probe: the inner one is rebuilt by the outer's build too.
     class Outer : public StatefulWidget {
-    public:
+      public:
         Outer(Log* l) : log(l) {}
         Log* log;
         std::unique_ptr<StateBase> createState() const override {
@@ -305,12 +310,13 @@ void TestFoundation::globalKeyReachesMountedWidget() {
 
 void TestFoundation::buildErrorIsShownInPlace() {
     testing::WidgetTester t({300, 100});
-    t.pumpWidget(make<Row>({.crossAxisAlignment = CrossAxisAlignment::start,
-                            .children = {box("a", 50, 20),
-                                         make<SizedBox>({.width = 100.0,
-                                                         .height = 40.0,
-                                                         .child = make<Thrower>("Invalid value for \"color\"")}),
-                                         box("b", 50, 20)}}));
+    t.pumpWidget(make<Row>(
+        {.crossAxisAlignment = CrossAxisAlignment::start,
+         .children = {
+             box("a", 50, 20),
+             make<SizedBox>(
+                 {.width = 100.0, .height = 40.0, .child = make<Thrower>("Invalid value for \"color\"")}),
+             box("b", 50, 20)}}));
     // The error box takes the place of the failed widget; siblings are laid out around it.
     QCOMPARE(t.errorMessages(), QStringList{"Invalid value for \"color\""});
     auto* err = t.renderBoxOfType<RenderErrorBox>();
@@ -330,8 +336,8 @@ void TestFoundation::buildErrorIsShownInPlace() {
 void TestFoundation::initStateErrorIsShownInPlace() {
     Log log;
     testing::WidgetTester t({200, 100});
-    t.pumpWidget(make<Column>({.children = {make<Probe>({.label = "x", .log = &log, .throwInInit = true}),
-                                            box("after", 10, 10)}}));
+    t.pumpWidget(make<Column>(
+        {.children = {make<Probe>({.label = "x", .log = &log, .throwInInit = true}), box("after", 10, 10)}}));
     QCOMPARE(t.errorMessages(), QStringList{"init failed for x"});
     QVERIFY(t.renderBoxByKey(ValueKey("after")));
     QVERIFY(!log.lines.contains("build x"));

@@ -40,31 +40,39 @@ namespace {
 using Opt = std::optional<double>;
 
 bool fuzzyRect(const QRectF& a, const QRectF& b) {
-    return std::abs(a.x() - b.x()) < 1e-3 && std::abs(a.y() - b.y()) < 1e-3 && std::abs(a.width() - b.width()) < 1e-3 &&
-           std::abs(a.height() - b.height()) < 1e-3;
+    return std::abs(a.x() - b.x()) < 1e-3 && std::abs(a.y() - b.y()) < 1e-3 &&
+           std::abs(a.width() - b.width()) < 1e-3 && std::abs(a.height() - b.height()) < 1e-3;
 }
 
-QString str(const QRectF& r) { return QString("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+QString str(const QRectF& r) {
+    return QString("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
 
 // A box with a hit-test behaviour (the gesture widgets of later work use the same render box).
 class HitBox : public SingleChildRenderObjectWidget {
-public:
-    HitBox(Key key, HitTestBehavior b, WidgetPtr child) : SingleChildRenderObjectWidget(std::move(key), std::move(child)), behavior(b) {}
+  public:
+    HitBox(Key key, HitTestBehavior b, WidgetPtr child)
+        : SingleChildRenderObjectWidget(std::move(key), std::move(child)), behavior(b) {}
     const HitTestBehavior behavior;
-    RenderBox* createRenderObject(BuildContext&) const override { return new RenderProxyBoxWithHitTestBehavior(behavior); }
+    RenderBox* createRenderObject(BuildContext&) const override {
+        return new RenderProxyBoxWithHitTestBehavior(behavior);
+    }
 };
 
 WidgetPtr colored(const char* key, QColor c, double w, double h) {
-    return make<SizedBox>({.key = ValueKey(key), .width = w, .height = h, .child = make<ColoredBox>({.color = c})});
+    return make<SizedBox>(
+        {.key = ValueKey(key), .width = w, .height = h, .child = make<ColoredBox>({.color = c})});
 }
 
-bool pathHas(const HitTestResult& r, RenderBox* b) { return r.contains(b); }
+bool pathHas(const HitTestResult& r, RenderBox* b) {
+    return r.contains(b);
+}
 
 }  // namespace
 
 class TestLayout : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void stackPositionedChildren_data();
     void stackPositionedChildren();
     void stackFit_data();
@@ -101,12 +109,17 @@ void TestLayout::stackPositionedChildren_data() {
     const auto ltr = TextDirection::ltr, rtl = TextDirection::rtl;
     // Stack 300 x 200, child wants 50 x 20; non-set edges follow the stack's top-start alignment.
     QTest::newRow("left top") << Opt(10) << Opt(20) << n << n << n << n << ltr << QRectF(10, 20, 50, 20);
-    QTest::newRow("right bottom") << n << n << Opt(10) << Opt(20) << n << n << ltr << QRectF(240, 160, 50, 20);
-    QTest::newRow("left right stretch") << Opt(10) << n << Opt(20) << n << n << n << ltr << QRectF(10, 0, 270, 20);
-    QTest::newRow("top bottom stretch") << n << Opt(5) << n << Opt(5) << n << n << ltr << QRectF(0, 5, 50, 190);
-    QTest::newRow("width from the right") << n << n << Opt(0) << n << Opt(100) << n << ltr << QRectF(200, 0, 100, 20);
+    QTest::newRow("right bottom") << n << n << Opt(10) << Opt(20) << n << n << ltr
+                                  << QRectF(240, 160, 50, 20);
+    QTest::newRow("left right stretch")
+        << Opt(10) << n << Opt(20) << n << n << n << ltr << QRectF(10, 0, 270, 20);
+    QTest::newRow("top bottom stretch")
+        << n << Opt(5) << n << Opt(5) << n << n << ltr << QRectF(0, 5, 50, 190);
+    QTest::newRow("width from the right")
+        << n << n << Opt(0) << n << Opt(100) << n << ltr << QRectF(200, 0, 100, 20);
     QTest::newRow("height only") << n << n << n << n << n << Opt(50) << ltr << QRectF(0, 0, 50, 50);
-    QTest::newRow("top only, right-to-left") << n << Opt(7) << n << n << n << n << rtl << QRectF(250, 7, 50, 20);
+    QTest::newRow("top only, right-to-left")
+        << n << Opt(7) << n << n << n << n << rtl << QRectF(250, 7, 50, 20);
     QTest::newRow("left wins over rtl") << Opt(3) << n << n << n << n << n << rtl << QRectF(3, 0, 50, 20);
 }
 
@@ -120,15 +133,15 @@ void TestLayout::stackPositionedChildren() {
     QFETCH(TextDirection, dir);
     QFETCH(QRectF, rect);
     testing::WidgetTester t({300, 200});
-    t.pumpWidget(make<Stack>({.children = {box("under", 10, 10),
-                                           make<Positioned>({.left = left,
-                                                             .top = top,
-                                                             .right = right,
-                                                             .bottom = bottom,
-                                                             .width = width,
-                                                             .height = height,
-                                                             .child = box("p", 50, 20)})}}),
-                 dir);
+    t.pumpWidget(
+        make<Stack>({.children = {box("under", 10, 10), make<Positioned>({.left = left,
+                                                                          .top = top,
+                                                                          .right = right,
+                                                                          .bottom = bottom,
+                                                                          .width = width,
+                                                                          .height = height,
+                                                                          .child = box("p", 50, 20)})}}),
+        dir);
     QCOMPARE(t.rectOf(ValueKey("p")), rect);
     // Later children are on top: the positioned child is hit first where both overlap.
     const QPointF inside = rect.topLeft() + QPointF(1, 1);
@@ -142,13 +155,16 @@ void TestLayout::stackFit_data() {
     QTest::addColumn<bool>("centered");  // inside a Center (loose constraints) or directly (tight)
     QTest::addColumn<QRectF>("stack");
     QTest::addColumn<QRectF>("child");
-    QTest::newRow("loose, loose constraints") << StackFit::loose << true << QRectF(125, 90, 50, 20) << QRectF(125, 90, 50, 20);
-    QTest::newRow("expand, loose constraints") << StackFit::expand << true << QRectF(0, 0, 300, 200) << QRectF(0, 0, 300, 200);
-    QTest::newRow("passthrough, loose constraints") << StackFit::passthrough << true << QRectF(125, 90, 50, 20)
-                                                    << QRectF(125, 90, 50, 20);
-    QTest::newRow("loose, tight constraints") << StackFit::loose << false << QRectF(0, 0, 300, 200) << QRectF(125, 90, 50, 20);
-    QTest::newRow("passthrough, tight constraints") << StackFit::passthrough << false << QRectF(0, 0, 300, 200)
-                                                    << QRectF(0, 0, 300, 200);
+    QTest::newRow("loose, loose constraints")
+        << StackFit::loose << true << QRectF(125, 90, 50, 20) << QRectF(125, 90, 50, 20);
+    QTest::newRow("expand, loose constraints")
+        << StackFit::expand << true << QRectF(0, 0, 300, 200) << QRectF(0, 0, 300, 200);
+    QTest::newRow("passthrough, loose constraints")
+        << StackFit::passthrough << true << QRectF(125, 90, 50, 20) << QRectF(125, 90, 50, 20);
+    QTest::newRow("loose, tight constraints")
+        << StackFit::loose << false << QRectF(0, 0, 300, 200) << QRectF(125, 90, 50, 20);
+    QTest::newRow("passthrough, tight constraints")
+        << StackFit::passthrough << false << QRectF(0, 0, 300, 200) << QRectF(0, 0, 300, 200);
 }
 
 void TestLayout::stackFit() {
@@ -157,8 +173,10 @@ void TestLayout::stackFit() {
     QFETCH(QRectF, stack);
     QFETCH(QRectF, child);
     testing::WidgetTester t({300, 200});
-    WidgetPtr s = make<Stack>(
-        {.key = ValueKey("stack"), .alignment = Alignment::center, .fit = fit, .children = {box("c", 50, 20)}});
+    WidgetPtr s = make<Stack>({.key = ValueKey("stack"),
+                               .alignment = Alignment::center,
+                               .fit = fit,
+                               .children = {box("c", 50, 20)}});
     t.pumpWidget(centered ? make<Center>({.child = s}) : s);
     QCOMPARE(t.rectOf(ValueKey("stack")), stack);
     QCOMPARE(t.rectOf(ValueKey("c")), child);
@@ -194,8 +212,9 @@ void TestLayout::wrapRuns_data() {
                                  << QList<QPointF>{{0, 65}, {50, 65}, {0, 90}, {50, 90}};
     QTest::newRow("runs space between") << h << W::start << W::spaceBetween << X::start << ltr << true << 2
                                         << QList<QPointF>{{0, 0}, {50, 0}, {0, 90}, {50, 90}};
-    QTest::newRow("space evenly in runs") << h << W::spaceEvenly << W::start << X::start << ltr << true << 2
-                                          << QList<QPointF>{{10.0 / 3, 0}, {20.0 / 3 + 50, 0}, {20.0 / 3, 25}, {40.0 / 3 + 50, 25}};
+    QTest::newRow("space evenly in runs")
+        << h << W::spaceEvenly << W::start << X::start << ltr << true << 2
+        << QList<QPointF>{{10.0 / 3, 0}, {20.0 / 3 + 50, 0}, {20.0 / 3, 25}, {40.0 / 3 + 50, 25}};
     QTest::newRow("right-to-left") << h << W::start << W::start << X::start << rtl << true << 2
                                    << QList<QPointF>{{60, 0}, {10, 0}, {60, 25}, {20, 25}};
     // Vertical within 100 x 100 tight... main limit 100 fits all four: 10+10+20+10+10+10+10 = 80.
@@ -213,14 +232,15 @@ void TestLayout::wrapRuns() {
     QFETCH(int, runs);
     QFETCH(QList<QPointF>, positions);
     testing::WidgetTester t({100, 200});
-    auto wrap = make<Wrap>({.key = ValueKey("wrap"),
-                            .direction = direction,
-                            .alignment = alignment,
-                            .spacing = 10,
-                            .runAlignment = runAlignment,
-                            .runSpacing = 5,
-                            .crossAxisAlignment = cross,
-                            .children = {box("a", 40, 10), box("b", 40, 20), box("c", 40, 10), box("d", 30, 10)}});
+    auto wrap =
+        make<Wrap>({.key = ValueKey("wrap"),
+                    .direction = direction,
+                    .alignment = alignment,
+                    .spacing = 10,
+                    .runAlignment = runAlignment,
+                    .runSpacing = 5,
+                    .crossAxisAlignment = cross,
+                    .children = {box("a", 40, 10), box("b", 40, 20), box("c", 40, 10), box("d", 30, 10)}});
     WidgetPtr parent = wrap;
     if (tight) parent = make<SizedBox>({.width = 100.0, .height = 100.0, .child = wrap});
     t.pumpWidget(make<Align>({.alignment = Alignment::topLeft, .child = parent}), dir);
@@ -278,20 +298,22 @@ void TestLayout::transformAboutAlignment_data() {
     QTest::addColumn<TextDirection>("dir");
     QTest::addColumn<QRectF>("painted");  // bounding rectangle of the painted 100 x 50 box at (0, 0)
     const auto ltr = TextDirection::ltr, rtl = TextDirection::rtl;
-    QTest::newRow("quarter turn about centre") << M_PI / 2 << 1.0 << AlignmentGeometry(Alignment::center) << ltr
-                                               << QRectF(25, -25, 50, 100);
-    QTest::newRow("quarter turn about top left") << M_PI / 2 << 1.0 << AlignmentGeometry(Alignment::topLeft) << ltr
-                                                 << QRectF(-50, 0, 50, 100);
-    QTest::newRow("half turn about bottom right") << M_PI << 1.0 << AlignmentGeometry(Alignment::bottomRight) << ltr
-                                                  << QRectF(100, 50, 100, 50);
-    QTest::newRow("double about bottom right") << 0.0 << 2.0 << AlignmentGeometry(Alignment::bottomRight) << ltr
-                                               << QRectF(-100, -50, 200, 100);
-    QTest::newRow("half about centre") << 0.0 << 0.5 << AlignmentGeometry(Alignment::center) << ltr
-                                       << QRectF(25, 12.5, 50, 25);
-    QTest::newRow("half about start, rtl") << 0.0 << 0.5 << AlignmentGeometry(AlignmentDirectional::centerStart) << rtl
-                                           << QRectF(50, 12.5, 50, 25);
-    QTest::newRow("half about start, ltr") << 0.0 << 0.5 << AlignmentGeometry(AlignmentDirectional::centerStart) << ltr
-                                           << QRectF(0, 12.5, 50, 25);
+    QTest::newRow("quarter turn about centre")
+        << M_PI / 2 << 1.0 << AlignmentGeometry(Alignment::center) << ltr << QRectF(25, -25, 50, 100);
+    QTest::newRow("quarter turn about top left")
+        << M_PI / 2 << 1.0 << AlignmentGeometry(Alignment::topLeft) << ltr << QRectF(-50, 0, 50, 100);
+    QTest::newRow("half turn about bottom right")
+        << M_PI << 1.0 << AlignmentGeometry(Alignment::bottomRight) << ltr << QRectF(100, 50, 100, 50);
+    QTest::newRow("double about bottom right")
+        << 0.0 << 2.0 << AlignmentGeometry(Alignment::bottomRight) << ltr << QRectF(-100, -50, 200, 100);
+    QTest::newRow("half about centre")
+        << 0.0 << 0.5 << AlignmentGeometry(Alignment::center) << ltr << QRectF(25, 12.5, 50, 25);
+    QTest::newRow("half about start, rtl")
+        << 0.0 << 0.5 << AlignmentGeometry(AlignmentDirectional::centerStart) << rtl
+        << QRectF(50, 12.5, 50, 25);
+    QTest::newRow("half about start, ltr")
+        << 0.0 << 0.5 << AlignmentGeometry(AlignmentDirectional::centerStart) << ltr
+        << QRectF(0, 12.5, 50, 25);
 }
 
 void TestLayout::transformAboutAlignment() {
@@ -344,14 +366,15 @@ void TestLayout::paddingAndAlignFollowDirection() {
     for (TextDirection dir : {TextDirection::ltr, TextDirection::rtl}) {
         const bool rtl = dir == TextDirection::rtl;
         testing::WidgetTester t({300, 200});
-        t.pumpWidget(make<Column>({.crossAxisAlignment = CrossAxisAlignment::stretch,
-                                   .children = {make<Padding>({.padding = EdgeInsetsDirectional::only(10, 5, 20, 0),
-                                                               .child = box("p", 1, 10)}),
-                                                make<Align>({.alignment = AlignmentDirectional::bottomEnd,
-                                                             .widthFactor = 2.0,
-                                                             .heightFactor = 1.5,
-                                                             .child = box("a", 50, 20)})}}),
-                     dir);
+        t.pumpWidget(
+            make<Column>({.crossAxisAlignment = CrossAxisAlignment::stretch,
+                          .children = {make<Padding>({.padding = EdgeInsetsDirectional::only(10, 5, 20, 0),
+                                                      .child = box("p", 1, 10)}),
+                                       make<Align>({.alignment = AlignmentDirectional::bottomEnd,
+                                                    .widthFactor = 2.0,
+                                                    .heightFactor = 1.5,
+                                                    .child = box("a", 50, 20)})}}),
+            dir);
         QCOMPARE(t.rectOf(ValueKey("p")), QRectF(rtl ? 20 : 10, 5, 270, 10));
         // Align in a stretched column: full width; height 1.5 x 20; child at the bottom end.
         QCOMPARE(t.rectOf(ValueKey("a")), QRectF(rtl ? 0 : 250, 15 + 10, 50, 20));
@@ -370,10 +393,12 @@ void TestLayout::sizeLimits() {
     testing::WidgetTester t({300, 200});
     t.pumpWidget(make<Column>(
         {.crossAxisAlignment = CrossAxisAlignment::start,
-         .children = {make<LimitedBox>({.maxWidth = 10, .maxHeight = 30, .child = SizedBox::expand(nullptr, ValueKey("l"))}),
-                      make<ConstrainedBox>({.constraints = {100, kInfinity, 0, 10}, .child = box("c", 50, 20)}),
-                      make<SizedBox>({.key = ValueKey("s"), .width = 70.0, .child = box("sc", 10, 8)}),
-                      make<SizedBox>({.key = ValueKey("empty"), .height = 4.0})}}));
+         .children = {
+             make<LimitedBox>(
+                 {.maxWidth = 10, .maxHeight = 30, .child = SizedBox::expand(nullptr, ValueKey("l"))}),
+             make<ConstrainedBox>({.constraints = {100, kInfinity, 0, 10}, .child = box("c", 50, 20)}),
+             make<SizedBox>({.key = ValueKey("s"), .width = 70.0, .child = box("sc", 10, 8)}),
+             make<SizedBox>({.key = ValueKey("empty"), .height = 4.0})}}));
     // Width is bounded by the column (300), so only the height limit applies.
     QCOMPARE(t.sizeOf(ValueKey("l")), QSizeF(300, 30));
     QCOMPARE(t.rectOf(ValueKey("c")), QRectF(0, 30, 100, 10));
@@ -383,16 +408,18 @@ void TestLayout::sizeLimits() {
     t.pumpWidget(make<UnconstrainedBox>({.key = ValueKey("u"), .child = box("wide", 500, 20)}));
     QCOMPARE(t.rectOf(ValueKey("wide")), QRectF(-100, 90, 500, 20));
     QCOMPARE(t.sizeOf(ValueKey("u")), QSizeF(300, 200));
-    t.pumpWidget(make<UnconstrainedBox>({.constrainedAxis = Axis::horizontal, .child = box("wide", 500, 20)}));
+    t.pumpWidget(
+        make<UnconstrainedBox>({.constrainedAxis = Axis::horizontal, .child = box("wide", 500, 20)}));
     QCOMPARE(t.rectOf(ValueKey("wide")), QRectF(0, 90, 300, 20));
 }
 
 void TestLayout::offstageChildIsLaidOutButNotShown() {
     testing::WidgetTester t({200, 200});
     const auto tree = [](bool offstage) {
-        return make<Column>({.crossAxisAlignment = CrossAxisAlignment::start,
-                             .children = {make<Offstage>({.offstage = offstage, .child = box("hidden", 50, 20)}),
-                                          box("next", 50, 20)}});
+        return make<Column>(
+            {.crossAxisAlignment = CrossAxisAlignment::start,
+             .children = {make<Offstage>({.offstage = offstage, .child = box("hidden", 50, 20)}),
+                          box("next", 50, 20)}});
     };
     t.pumpWidget(tree(true));
     RenderBox* hidden = t.renderBoxByKey(ValueKey("hidden"));
@@ -409,16 +436,18 @@ void TestLayout::offstageChildIsLaidOutButNotShown() {
 void TestLayout::colouredBoxOpacityAndClipPaint() {
     testing::WidgetTester t({200, 100});
     const QColor red(255, 0, 0);
-    t.pumpWidget(make<Row>({.crossAxisAlignment = CrossAxisAlignment::start,
-                            .children = {colored("solid", red, 40, 40),
-                                         make<Opacity>({.opacity = 0.5, .child = colored("half", red, 40, 40)}),
-                                         make<Opacity>({.opacity = 0.0, .child = colored("none", red, 40, 40)}),
-                                         // A 100-wide red child in a 40-wide clip: nothing beyond 40.
-                                         make<SizedBox>({.width = 40.0,
-                                                         .height = 40.0,
-                                                         .child = make<ClipRect>({.child = make<UnconstrainedBox>(
-                                                                                      {.alignment = Alignment::topLeft,
-                                                                                       .child = colored("big", red, 100, 40)})})})}}));
+    t.pumpWidget(make<Row>(
+        {.crossAxisAlignment = CrossAxisAlignment::start,
+         .children = {
+             colored("solid", red, 40, 40),
+             make<Opacity>({.opacity = 0.5, .child = colored("half", red, 40, 40)}),
+             make<Opacity>({.opacity = 0.0, .child = colored("none", red, 40, 40)}),
+             // A 100-wide red child in a 40-wide clip: nothing beyond 40.
+             make<SizedBox>({.width = 40.0,
+                             .height = 40.0,
+                             .child = make<ClipRect>({.child = make<UnconstrainedBox>(
+                                                          {.alignment = Alignment::topLeft,
+                                                           .child = colored("big", red, 100, 40)})})})}}));
     t.grab();
     QCOMPARE(t.pixel({20, 20}, false), red);
     const QColor half = t.pixel({60, 20}, false);
@@ -431,10 +460,11 @@ void TestLayout::colouredBoxOpacityAndClipPaint() {
 
 void TestLayout::shapedClipsLimitHits() {
     testing::WidgetTester t({200, 100});
-    t.pumpWidget(make<Row>({.crossAxisAlignment = CrossAxisAlignment::start,
-                            .children = {make<ClipOval>({.child = box("oval", 100, 100)}),
-                                         make<ClipRRect>({.borderRadius = BorderRadius::only(Radius::circular(30)),
-                                                          .child = box("rrect", 100, 100)})}}));
+    t.pumpWidget(
+        make<Row>({.crossAxisAlignment = CrossAxisAlignment::start,
+                   .children = {make<ClipOval>({.child = box("oval", 100, 100)}),
+                                make<ClipRRect>({.borderRadius = BorderRadius::only(Radius::circular(30)),
+                                                 .child = box("rrect", 100, 100)})}}));
     RenderBox* oval = t.renderBoxByKey(ValueKey("oval"));
     RenderBox* rrect = t.renderBoxByKey(ValueKey("rrect"));
     QVERIFY(pathHas(t.hitTest({50, 50}), oval));
@@ -468,14 +498,15 @@ void TestLayout::hitTestBehaviours() {
     testing::WidgetTester t({200, 200});
     // A full-size box below; on top a 100 x 100 box with the behaviour, holding a 20 x 20 child.
     t.pumpWidget(make<Stack>(
-        {.children = {box("bottom", 200, 200),
-                      make<Positioned>({.left = 0.0,
-                                        .top = 0.0,
-                                        .width = 100.0,
-                                        .height = 100.0,
-                                        .child = make<HitBox>(ValueKey("top"), behavior,
-                                                              make<Align>({.alignment = Alignment::topLeft,
-                                                                           .child = box("child", 20, 20)}))})}}));
+        {.children = {
+             box("bottom", 200, 200),
+             make<Positioned>({.left = 0.0,
+                               .top = 0.0,
+                               .width = 100.0,
+                               .height = 100.0,
+                               .child = make<HitBox>(ValueKey("top"), behavior,
+                                                     make<Align>({.alignment = Alignment::topLeft,
+                                                                  .child = box("child", 20, 20)}))})}}));
     RenderBox* top = t.renderBoxByKey(ValueKey("top"));
     RenderBox* bottom = t.renderBoxByKey(ValueKey("bottom"));
     RenderBox* child = t.renderBoxByKey(ValueKey("child"));

@@ -28,9 +28,9 @@ int Clock::addListener(Listener listener) {
 }
 
 void Clock::removeListener(int id) {
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
-                                    [id](const auto& p) { return p.first == id; }),
-                     listeners_.end());
+    listeners_.erase(
+        std::remove_if(listeners_.begin(), listeners_.end(), [id](const auto& p) { return p.first == id; }),
+        listeners_.end());
 }
 
 void Clock::notifyListeners() {

@@ -26,12 +26,18 @@ QString Widget::debugName() const {
     return name;
 }
 
-std::unique_ptr<Element> StatelessWidget::createElement() const { return std::make_unique<StatelessElement>(); }
+std::unique_ptr<Element> StatelessWidget::createElement() const {
+    return std::make_unique<StatelessElement>();
+}
 std::unique_ptr<Element> StatefulWidget::createElement() const {
     return std::make_unique<StatefulElement>(createState());
 }
-std::unique_ptr<Element> InheritedWidget::createElement() const { return std::make_unique<InheritedElement>(); }
-std::unique_ptr<Element> ParentDataWidget::createElement() const { return std::make_unique<ParentDataElement>(); }
+std::unique_ptr<Element> InheritedWidget::createElement() const {
+    return std::make_unique<InheritedElement>();
+}
+std::unique_ptr<Element> ParentDataWidget::createElement() const {
+    return std::make_unique<ParentDataElement>();
+}
 std::unique_ptr<Element> LeafRenderObjectWidget::createElement() const {
     return std::make_unique<LeafRenderObjectElement>();
 }
@@ -42,7 +48,9 @@ std::unique_ptr<Element> MultiChildRenderObjectWidget::createElement() const {
     return std::make_unique<MultiChildRenderObjectElement>();
 }
 
-BuildContext& StateBase::context() const { return *element_; }
+BuildContext& StateBase::context() const {
+    return *element_;
+}
 
 void StateBase::setState(const std::function<void()>& fn) {
     if (fn) fn();
@@ -51,7 +59,7 @@ void StateBase::setState(const std::function<void()>& fn) {
 
 namespace {
 class StatefulBuilderState : public State<StatefulBuilder> {
-public:
+  public:
     WidgetPtr build(BuildContext& context) override {
         if (!widget().builder) return nullptr;
         return widget().builder(context, [this](const std::function<void()>& fn) { setState(fn); });
@@ -59,7 +67,9 @@ public:
 };
 }  // namespace
 
-std::unique_ptr<StateBase> StatefulBuilder::createState() const { return std::make_unique<StatefulBuilderState>(); }
+std::unique_ptr<StateBase> StatefulBuilder::createState() const {
+    return std::make_unique<StatefulBuilderState>();
+}
 
 // ---------------------------------------------------------------- global keys
 
@@ -108,9 +118,13 @@ void Element::mount(Element* parent, int slot) {
     if (widget_->key().isGlobal()) GlobalKeyRegistry::registerElement(widget_->key(), this);
 }
 
-void Element::updateInheritance() { inheritedWidgets_ = parent_ ? parent_->inheritedWidgets_ : nullptr; }
+void Element::updateInheritance() {
+    inheritedWidgets_ = parent_ ? parent_->inheritedWidgets_ : nullptr;
+}
 
-void Element::update(WidgetPtr newWidget) { widget_ = std::move(newWidget); }
+void Element::update(WidgetPtr newWidget) {
+    widget_ = std::move(newWidget);
+}
 
 void Element::unmount() {
     deactivateDependencies();
@@ -199,7 +213,9 @@ void Element::rebuild() {
     performRebuild();
 }
 
-void Element::didChangeDependencies() { markNeedsBuild(); }
+void Element::didChangeDependencies() {
+    markNeedsBuild();
+}
 
 std::unique_ptr<Element> Element::inflateWidget(const WidgetPtr& widget, int slot) {
     std::unique_ptr<Element> e = widget->createElement();
@@ -282,7 +298,9 @@ void ComponentElement::visitChildren(const std::function<void(Element*)>& visito
     if (child_) visitor(child_.get());
 }
 
-WidgetPtr StatelessElement::build() { return widgetAs<StatelessWidget>().build(*this); }
+WidgetPtr StatelessElement::build() {
+    return widgetAs<StatelessWidget>().build(*this);
+}
 
 void StatelessElement::update(WidgetPtr newWidget) {
     Element::update(std::move(newWidget));
@@ -319,7 +337,8 @@ void StatefulElement::performRebuild() {
         try {
             state_->didChangeDependencies();
         } catch (const std::exception& e) {
-            debugPrint(QStringLiteral("Error in %1: %2").arg(widget().debugName(), QString::fromUtf8(e.what())));
+            debugPrint(
+                QStringLiteral("Error in %1: %2").arg(widget().debugName(), QString::fromUtf8(e.what())));
         }
     }
     ComponentElement::performRebuild();
@@ -347,7 +366,8 @@ void StatefulElement::unmount() {
     try {
         state_->dispose();
     } catch (const std::exception& e) {
-        debugPrint(QStringLiteral("Error disposing %1: %2").arg(widget().debugName(), QString::fromUtf8(e.what())));
+        debugPrint(
+            QStringLiteral("Error disposing %1: %2").arg(widget().debugName(), QString::fromUtf8(e.what())));
     }
     state_->disposed_ = true;
     state_->element_ = nullptr;
@@ -355,7 +375,9 @@ void StatefulElement::unmount() {
 
 // ---------------------------------------------------------------- proxies
 
-WidgetPtr ProxyElement::build() { return widgetAs<ProxyWidget>().child(); }
+WidgetPtr ProxyElement::build() {
+    return widgetAs<ProxyWidget>().child();
+}
 
 void ProxyElement::update(WidgetPtr newWidget) {
     WidgetPtr old = widgetPtr();
@@ -370,10 +392,13 @@ void InheritedElement::updateInheritance() {
     inheritedWidgets_ = &map_;
 }
 
-void InheritedElement::mount(Element* parent, int slot) { ProxyElement::mount(parent, slot); }
+void InheritedElement::mount(Element* parent, int slot) {
+    ProxyElement::mount(parent, slot);
+}
 
 void InheritedElement::updated(const ProxyWidget& oldWidget) {
-    if (!widgetAs<InheritedWidget>().updateShouldNotify(static_cast<const InheritedWidget&>(oldWidget))) return;
+    if (!widgetAs<InheritedWidget>().updateShouldNotify(static_cast<const InheritedWidget&>(oldWidget)))
+        return;
     const std::vector<Element*> dependents(dependents_.begin(), dependents_.end());
     for (Element* e : dependents) e->didChangeDependencies();
 }
@@ -396,7 +421,9 @@ void ParentDataElement::updated(const ProxyWidget& oldWidget) {
 
 // ---------------------------------------------------------------- render object elements
 
-RenderObjectElement::~RenderObjectElement() { delete renderObject_; }
+RenderObjectElement::~RenderObjectElement() {
+    delete renderObject_;
+}
 
 void RenderObjectElement::mount(Element* parent, int slot) {
     Element::mount(parent, slot);
@@ -405,7 +432,8 @@ void RenderObjectElement::mount(Element* parent, int slot) {
     // Layout data from parent-data widgets between us and the parent render box.
     for (Element* e = this->parent(); e && e != ancestorRenderObjectElement_; e = e->parent())
         if (auto* pd = dynamic_cast<ParentDataElement*>(e)) pd->applyParentData(*renderObject_);
-    if (ancestorRenderObjectElement_) ancestorRenderObjectElement_->insertRenderObjectChild(renderObject_, slot);
+    if (ancestorRenderObjectElement_)
+        ancestorRenderObjectElement_->insertRenderObjectChild(renderObject_, slot);
     rebuild();  // clears the dirty flag; the render box was just configured
 }
 
@@ -426,9 +454,13 @@ void RenderObjectElement::unmount() {
     renderObject_ = nullptr;
 }
 
-void RenderObjectElement::insertRenderObjectChild(RenderBox* child, int slot) { renderObject_->setChild(child); }
+void RenderObjectElement::insertRenderObjectChild(RenderBox* child, int slot) {
+    renderObject_->setChild(child);
+}
 
-void RenderObjectElement::removeRenderObjectChild(RenderBox* child) { renderObject_->removeChild(child); }
+void RenderObjectElement::removeRenderObjectChild(RenderBox* child) {
+    renderObject_->removeChild(child);
+}
 
 void SingleChildRenderObjectElement::mount(Element* parent, int slot) {
     RenderObjectElement::mount(parent, slot);
@@ -478,14 +510,16 @@ void MultiChildRenderObjectElement::update(WidgetPtr newWidget) {
     int oldBottom = static_cast<int>(old.size()) - 1, newBottom = newCount - 1;
 
     // Matching heads are updated in place.
-    while (oldTop <= oldBottom && newTop <= newBottom && Widget::canUpdate(old[oldTop]->widget(), **widgets[newTop])) {
+    while (oldTop <= oldBottom && newTop <= newBottom &&
+           Widget::canUpdate(old[oldTop]->widget(), **widgets[newTop])) {
         result[newTop] = updateChild(std::move(old[oldTop]), *widgets[newTop], newTop);
         ++oldTop;
         ++newTop;
     }
     // Matching tails are updated after the middle, in order.
     int tailOld = oldBottom, tailNew = newBottom;
-    while (oldTop <= tailOld && newTop <= tailNew && Widget::canUpdate(old[tailOld]->widget(), **widgets[tailNew])) {
+    while (oldTop <= tailOld && newTop <= tailNew &&
+           Widget::canUpdate(old[tailOld]->widget(), **widgets[tailNew])) {
         --tailOld;
         --tailNew;
     }

@@ -10,7 +10,9 @@ ErrorWidget::Builder& customBuilder() {
 }
 }  // namespace
 
-RenderBox* ErrorWidget::createRenderObject(BuildContext&) const { return new RenderErrorBox(message); }
+RenderBox* ErrorWidget::createRenderObject(BuildContext&) const {
+    return new RenderErrorBox(message);
+}
 
 void ErrorWidget::updateRenderObject(BuildContext&, RenderBox& renderObject) const {
     static_cast<RenderErrorBox&>(renderObject).setMessage(message);

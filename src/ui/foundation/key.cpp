@@ -10,7 +10,9 @@ struct Key::Data {
     QVariant value;  // value keys only
 };
 
-bool Key::isGlobal() const { return d_ && d_->global; }
+bool Key::isGlobal() const {
+    return d_ && d_->global;
+}
 
 std::size_t Key::hash() const {
     if (!d_) return 0;
@@ -21,7 +23,8 @@ std::size_t Key::hash() const {
 QString Key::toString() const {
     if (!d_) return QStringLiteral("<no key>");
     if (d_->global)
-        return QStringLiteral("[GlobalKey#%1]").arg(reinterpret_cast<quintptr>(d_.get()) & 0xffff, 4, 16, QLatin1Char('0'));
+        return QStringLiteral("[GlobalKey#%1]")
+            .arg(reinterpret_cast<quintptr>(d_.get()) & 0xffff, 4, 16, QLatin1Char('0'));
     return QStringLiteral("[<%1>]").arg(d_->value.toString());
 }
 
@@ -42,12 +45,18 @@ ValueKey::ValueKey(const QString& value) : Key(valueData(value)) {}
 ValueKey::ValueKey(const char* value) : Key(valueData(QString::fromUtf8(value))) {}
 ValueKey::ValueKey(qint64 value) : Key(valueData(value)) {}
 ValueKey::ValueKey(double value) : Key(valueData(value)) {}
-QVariant ValueKey::value() const { return d_ ? d_->value : QVariant(); }
+QVariant ValueKey::value() const {
+    return d_ ? d_->value : QVariant();
+}
 
 GlobalKey::GlobalKey() : Key(std::make_shared<Key::Data>(Key::Data{true, {}})) {}
 
-Element* GlobalKey::currentElement() const { return GlobalKeyRegistry::find(*this); }
-BuildContext* GlobalKey::currentContext() const { return currentElement(); }
+Element* GlobalKey::currentElement() const {
+    return GlobalKeyRegistry::find(*this);
+}
+BuildContext* GlobalKey::currentContext() const {
+    return currentElement();
+}
 RenderBox* GlobalKey::currentRenderBox() const {
     Element* e = currentElement();
     return e ? e->findRenderBox() : nullptr;

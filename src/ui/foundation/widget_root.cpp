@@ -11,12 +11,12 @@ namespace {
 
 // The root widget: its render box is the view that fills the window.
 class RootWidget : public SingleChildRenderObjectWidget {
-public:
+  public:
     RootWidget(QQuickWindow* window, WidgetPtr child)
         : SingleChildRenderObjectWidget({}, std::move(child)), window_(window) {}
     RenderBox* createRenderObject(BuildContext&) const override { return new RenderView(window_); }
 
-private:
+  private:
     QQuickWindow* window_;
 };
 
@@ -24,7 +24,9 @@ private:
 
 WidgetRoot::WidgetRoot(QQuickWindow* window, QObject* parent) : QObject(parent), window_(window) {}
 
-WidgetRoot::~WidgetRoot() { clear(); }
+WidgetRoot::~WidgetRoot() {
+    clear();
+}
 
 RenderView* WidgetRoot::renderView() const {
     return root_ ? static_cast<RenderView*>(root_->renderObject()) : nullptr;

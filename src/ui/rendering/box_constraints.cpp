@@ -7,14 +7,28 @@ QSizeF BoxConstraints::constrainSizeAndAttemptToPreserveAspectRatio(const QSizeF
     double width = s.width(), height = s.height();
     if (width <= 0 || height <= 0) return constrain(s);
     const double ratio = width / height;
-    if (width > maxWidth) { width = maxWidth; height = width / ratio; }
-    if (height > maxHeight) { height = maxHeight; width = height * ratio; }
-    if (width < minWidth) { width = minWidth; height = width / ratio; }
-    if (height < minHeight) { height = minHeight; width = height * ratio; }
+    if (width > maxWidth) {
+        width = maxWidth;
+        height = width / ratio;
+    }
+    if (height > maxHeight) {
+        height = maxHeight;
+        width = height * ratio;
+    }
+    if (width < minWidth) {
+        width = minWidth;
+        height = width / ratio;
+    }
+    if (height < minHeight) {
+        height = minHeight;
+        width = height * ratio;
+    }
     return constrain(QSizeF(width, height));
 }
 
-static QString dim(double v) { return std::isinf(v) ? QStringLiteral("Infinity") : QString::number(v); }
+static QString dim(double v) {
+    return std::isinf(v) ? QStringLiteral("Infinity") : QString::number(v);
+}
 
 QString BoxConstraints::toString() const {
     const QString w = hasTightWidth() ? QStringLiteral("w=%1").arg(dim(minWidth))

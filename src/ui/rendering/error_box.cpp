@@ -13,7 +13,9 @@ RenderErrorBox::RenderErrorBox(QString message) : message_(std::move(message)) {
     setFlag(ItemHasContents, true);
 }
 
-QColor RenderErrorBox::backgroundColor() { return QColor(0xd3, 0x2f, 0x2f); }
+QColor RenderErrorBox::backgroundColor() {
+    return QColor(0xd3, 0x2f, 0x2f);
+}
 
 void RenderErrorBox::setMessage(const QString& message) {
     if (message == message_) return;
@@ -47,7 +49,8 @@ QSGNode* RenderErrorBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
     if (imageDirty_ || s != paintedSize_) {
         const qreal dpr = window()->effectiveDevicePixelRatio();
-        const QSize pixels(std::max(1, int(std::ceil(s.width() * dpr))), std::max(1, int(std::ceil(s.height() * dpr))));
+        const QSize pixels(std::max(1, int(std::ceil(s.width() * dpr))),
+                           std::max(1, int(std::ceil(s.height() * dpr))));
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(dpr);
         image.fill(backgroundColor());
@@ -57,8 +60,8 @@ QSGNode* RenderErrorBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             QFont font = p.font();
             font.setPixelSize(12);
             p.setFont(font);
-            p.drawText(QRectF(QPointF(4, 2), s - QSizeF(8, 4)), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                       message_);
+            p.drawText(QRectF(QPointF(4, 2), s - QSizeF(8, 4)),
+                       Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, message_);
         }
         node->setTexture(window()->createTextureFromImage(image));
         paintedSize_ = s;

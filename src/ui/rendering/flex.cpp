@@ -7,16 +7,27 @@
 namespace ui {
 namespace {
 
-double mainOf(Axis a, const QSizeF& s) { return a == Axis::horizontal ? s.width() : s.height(); }
-double crossOf(Axis a, const QSizeF& s) { return a == Axis::horizontal ? s.height() : s.width(); }
+double mainOf(Axis a, const QSizeF& s) {
+    return a == Axis::horizontal ? s.width() : s.height();
+}
+double crossOf(Axis a, const QSizeF& s) {
+    return a == Axis::horizontal ? s.height() : s.width();
+}
 
 void spaceFor(MainAxisAlignment alignment, double remaining, int count, double& leading, double& between) {
     leading = between = 0;
     switch (alignment) {
-        case MainAxisAlignment::start: break;
-        case MainAxisAlignment::end: leading = remaining; break;
-        case MainAxisAlignment::center: leading = remaining / 2; break;
-        case MainAxisAlignment::spaceBetween: between = count > 1 ? remaining / (count - 1) : 0; break;
+        case MainAxisAlignment::start:
+            break;
+        case MainAxisAlignment::end:
+            leading = remaining;
+            break;
+        case MainAxisAlignment::center:
+            leading = remaining / 2;
+            break;
+        case MainAxisAlignment::spaceBetween:
+            between = count > 1 ? remaining / (count - 1) : 0;
+            break;
         case MainAxisAlignment::spaceAround:
             between = count > 0 ? remaining / count : 0;
             leading = between / 2;
@@ -30,7 +41,9 @@ void spaceFor(MainAxisAlignment alignment, double remaining, int count, double& 
 
 }  // namespace
 
-RenderFlex::RenderFlex(const Config& config) : config_(config) { setClip(config.clipBehavior != Clip::none); }
+RenderFlex::RenderFlex(const Config& config) : config_(config) {
+    setClip(config.clipBehavior != Clip::none);
+}
 
 void RenderFlex::setConfig(const Config& config) {
     if (config == config_) return;
@@ -59,9 +72,10 @@ void RenderFlex::performLayout() {
     const bool stretch = config_.crossAxisAlignment == CrossAxisAlignment::stretch;
 
     // Cross-axis constraints of every child.
-    const BoxConstraints inflexible =
-        horizontal ? (stretch ? BoxConstraints{0, kInfinity, maxCross, maxCross} : BoxConstraints{0, kInfinity, 0, maxCross})
-                   : (stretch ? BoxConstraints{maxCross, maxCross, 0, kInfinity} : BoxConstraints{0, maxCross, 0, kInfinity});
+    const BoxConstraints inflexible = horizontal ? (stretch ? BoxConstraints{0, kInfinity, maxCross, maxCross}
+                                                            : BoxConstraints{0, kInfinity, 0, maxCross})
+                                                 : (stretch ? BoxConstraints{maxCross, maxCross, 0, kInfinity}
+                                                            : BoxConstraints{0, maxCross, 0, kInfinity});
 
     const auto& kids = children();
     const int count = static_cast<int>(kids.size());
@@ -76,9 +90,10 @@ void RenderFlex::performLayout() {
                 const QString what = horizontal ? QStringLiteral("a row") : QStringLiteral("a column");
                 const QString dim = horizontal ? QStringLiteral("width") : QStringLiteral("height");
                 throw std::runtime_error(
-                    QStringLiteral("A flexible child (flex %1) is in %2 with unbounded %3: the free space it should "
-                                   "fill is infinite. Give %2 a bounded %3 (for example outside a scrolling view), "
-                                   "or remove the flex factor (expand) from the child.")
+                    QStringLiteral(
+                        "A flexible child (flex %1) is in %2 with unbounded %3: the free space it should "
+                        "fill is infinite. Give %2 a bounded %3 (for example outside a scrolling view), "
+                        "or remove the flex factor (expand) from the child.")
                         .arg(flex)
                         .arg(what, dim)
                         .toStdString());
@@ -99,7 +114,8 @@ void RenderFlex::performLayout() {
         for (RenderBox* child : kids) {
             const int flex = flexOf(child);
             if (flex <= 0) continue;
-            const double maxExtent = child == lastFlexChild ? freeSpace - allocatedFlexSpace : spacePerFlex * flex;
+            const double maxExtent =
+                child == lastFlexChild ? freeSpace - allocatedFlexSpace : spacePerFlex * flex;
             const double minExtent = fitOf(child) == FlexFit::tight ? maxExtent : 0.0;
             BoxConstraints cc = inflexible;
             if (horizontal) {
@@ -132,7 +148,8 @@ void RenderFlex::performLayout() {
     }
 
     const double allocatedWithSpacing = allocated + totalSpacing;
-    const double idealMain = (canFlex && config_.mainAxisSize == MainAxisSize::max) ? maxMain : allocatedWithSpacing;
+    const double idealMain =
+        (canFlex && config_.mainAxisSize == MainAxisSize::max) ? maxMain : allocatedWithSpacing;
     const double actualMain = horizontal ? c.constrainWidth(idealMain) : c.constrainHeight(idealMain);
     const double actualCross = horizontal ? c.constrainHeight(crossSize) : c.constrainWidth(crossSize);
     setSize(horizontal ? QSizeF(actualMain, actualCross) : QSizeF(actualCross, actualMain));
@@ -159,8 +176,12 @@ void RenderFlex::performLayout() {
                 cross = atStart ? 0 : actualCross - childCross;
                 break;
             }
-            case CrossAxisAlignment::center: cross = (actualCross - childCross) / 2; break;
-            case CrossAxisAlignment::stretch: cross = 0; break;
+            case CrossAxisAlignment::center:
+                cross = (actualCross - childCross) / 2;
+                break;
+            case CrossAxisAlignment::stretch:
+                cross = 0;
+                break;
             case CrossAxisAlignment::baseline:
                 if (horizontal) {
                     if (auto d = child->getDistanceToBaseline(config_.textBaseline)) cross = maxBaseline - *d;
@@ -182,7 +203,8 @@ double RenderFlex::intrinsic(IntrinsicKind kind, double extent) const {
     const auto& kids = children();
     const double spacing = kids.size() > 1 ? config_.spacing * (kids.size() - 1) : 0.0;
     const auto childMain = [&](RenderBox* c, double crossExtent) {
-        if (horizontal) return wantMin ? c->getMinIntrinsicWidth(crossExtent) : c->getMaxIntrinsicWidth(crossExtent);
+        if (horizontal)
+            return wantMin ? c->getMinIntrinsicWidth(crossExtent) : c->getMaxIntrinsicWidth(crossExtent);
         return wantMin ? c->getMinIntrinsicHeight(crossExtent) : c->getMaxIntrinsicHeight(crossExtent);
     };
     if (wantWidth == horizontal) {
@@ -205,7 +227,8 @@ double RenderFlex::intrinsic(IntrinsicKind kind, double extent) const {
     int totalFlex = 0;
     double inflexibleSpace = 0, result = 0;
     const auto crossOfChild = [&](RenderBox* c, double mainExtent) {
-        if (horizontal) return wantMin ? c->getMinIntrinsicHeight(mainExtent) : c->getMaxIntrinsicHeight(mainExtent);
+        if (horizontal)
+            return wantMin ? c->getMinIntrinsicHeight(mainExtent) : c->getMaxIntrinsicHeight(mainExtent);
         return wantMin ? c->getMinIntrinsicWidth(mainExtent) : c->getMaxIntrinsicWidth(mainExtent);
     };
     for (RenderBox* c : kids) {
@@ -213,23 +236,34 @@ double RenderFlex::intrinsic(IntrinsicKind kind, double extent) const {
         if (flex > 0) {
             totalFlex += flex;
         } else {
-            const double m = horizontal ? c->getMaxIntrinsicWidth(kInfinity) : c->getMaxIntrinsicHeight(kInfinity);
+            const double m =
+                horizontal ? c->getMaxIntrinsicWidth(kInfinity) : c->getMaxIntrinsicHeight(kInfinity);
             inflexibleSpace += m;
             result = std::max(result, crossOfChild(c, m));
         }
     }
-    const double perFlex = totalFlex > 0 ? std::max(0.0, extent - inflexibleSpace - spacing) / totalFlex : 0.0;
+    const double perFlex =
+        totalFlex > 0 ? std::max(0.0, extent - inflexibleSpace - spacing) / totalFlex : 0.0;
     for (RenderBox* c : kids) {
         const int flex = flexOf(c);
-        if (flex > 0) result = std::max(result, crossOfChild(c, std::isfinite(extent) ? perFlex * flex : kInfinity));
+        if (flex > 0)
+            result = std::max(result, crossOfChild(c, std::isfinite(extent) ? perFlex * flex : kInfinity));
     }
     return result;
 }
 
-double RenderFlex::computeMinIntrinsicWidth(double h) const { return intrinsic(IntrinsicKind::minWidth, h); }
-double RenderFlex::computeMaxIntrinsicWidth(double h) const { return intrinsic(IntrinsicKind::maxWidth, h); }
-double RenderFlex::computeMinIntrinsicHeight(double w) const { return intrinsic(IntrinsicKind::minHeight, w); }
-double RenderFlex::computeMaxIntrinsicHeight(double w) const { return intrinsic(IntrinsicKind::maxHeight, w); }
+double RenderFlex::computeMinIntrinsicWidth(double h) const {
+    return intrinsic(IntrinsicKind::minWidth, h);
+}
+double RenderFlex::computeMaxIntrinsicWidth(double h) const {
+    return intrinsic(IntrinsicKind::maxWidth, h);
+}
+double RenderFlex::computeMinIntrinsicHeight(double w) const {
+    return intrinsic(IntrinsicKind::minHeight, w);
+}
+double RenderFlex::computeMaxIntrinsicHeight(double w) const {
+    return intrinsic(IntrinsicKind::maxHeight, w);
+}
 
 std::optional<double> RenderFlex::computeDistanceToActualBaseline(TextBaseline baseline) const {
     if (config_.direction == Axis::horizontal) return defaultComputeDistanceToHighestActualBaseline(baseline);

@@ -92,9 +92,8 @@ void RenderAspectRatio::setAspectRatio(double r) {
 
 QSizeF RenderAspectRatio::applyAspectRatio(const BoxConstraints& c) const {
     if (!(ratio_ > 0) || !std::isfinite(ratio_))
-        throw std::invalid_argument(QStringLiteral("AspectRatio needs a positive finite ratio, got %1")
-                                        .arg(ratio_)
-                                        .toStdString());
+        throw std::invalid_argument(
+            QStringLiteral("AspectRatio needs a positive finite ratio, got %1").arg(ratio_).toStdString());
     if (c.isTight()) return c.smallest();
     double width = c.maxWidth, height;
     if (std::isfinite(width)) {
@@ -106,10 +105,22 @@ QSizeF RenderAspectRatio::applyAspectRatio(const BoxConstraints& c) const {
                 "AspectRatio was given unbounded width and height: it needs at least one bounded dimension");
         width = height * ratio_;
     }
-    if (width > c.maxWidth) { width = c.maxWidth; height = width / ratio_; }
-    if (height > c.maxHeight) { height = c.maxHeight; width = height * ratio_; }
-    if (width < c.minWidth) { width = c.minWidth; height = width / ratio_; }
-    if (height < c.minHeight) { height = c.minHeight; width = height * ratio_; }
+    if (width > c.maxWidth) {
+        width = c.maxWidth;
+        height = width / ratio_;
+    }
+    if (height > c.maxHeight) {
+        height = c.maxHeight;
+        width = height * ratio_;
+    }
+    if (width < c.minWidth) {
+        width = c.minWidth;
+        height = width / ratio_;
+    }
+    if (height < c.minHeight) {
+        height = c.minHeight;
+        width = height * ratio_;
+    }
     return c.constrain(QSizeF(width, height));
 }
 
@@ -121,7 +132,9 @@ void RenderAspectRatio::performLayout() {
     }
 }
 
-QSizeF RenderAspectRatio::computeDryLayout(const BoxConstraints& c) const { return applyAspectRatio(c); }
+QSizeF RenderAspectRatio::computeDryLayout(const BoxConstraints& c) const {
+    return applyAspectRatio(c);
+}
 
 double RenderAspectRatio::computeMinIntrinsicWidth(double h) const {
     if (std::isfinite(h)) return h * ratio_;
@@ -142,11 +155,15 @@ double RenderAspectRatio::computeMaxIntrinsicHeight(double w) const {
 
 // ---------------------------------------------------------------- opacity
 
-void RenderOpacity::setOpacityValue(double o) { setOpacity(std::clamp(o, 0.0, 1.0)); }
+void RenderOpacity::setOpacityValue(double o) {
+    setOpacity(std::clamp(o, 0.0, 1.0));
+}
 
 // ---------------------------------------------------------------- coloured box
 
-RenderColoredBox::RenderColoredBox(QColor color) : color_(color) { setFlag(ItemHasContents, color_.alpha() > 0); }
+RenderColoredBox::RenderColoredBox(QColor color) : color_(color) {
+    setFlag(ItemHasContents, color_.alpha() > 0);
+}
 
 void RenderColoredBox::setColor(const QColor& c) {
     if (c == color_) return;
@@ -204,10 +221,18 @@ bool RenderOffstage::hitTest(HitTestResult& result, const QPointF& position) {
 std::optional<double> RenderOffstage::computeDistanceToActualBaseline(TextBaseline b) const {
     return offstage_ ? std::nullopt : RenderProxyBox::computeDistanceToActualBaseline(b);
 }
-double RenderOffstage::computeMinIntrinsicWidth(double h) const { return offstage_ ? 0 : RenderProxyBox::computeMinIntrinsicWidth(h); }
-double RenderOffstage::computeMaxIntrinsicWidth(double h) const { return offstage_ ? 0 : RenderProxyBox::computeMaxIntrinsicWidth(h); }
-double RenderOffstage::computeMinIntrinsicHeight(double w) const { return offstage_ ? 0 : RenderProxyBox::computeMinIntrinsicHeight(w); }
-double RenderOffstage::computeMaxIntrinsicHeight(double w) const { return offstage_ ? 0 : RenderProxyBox::computeMaxIntrinsicHeight(w); }
+double RenderOffstage::computeMinIntrinsicWidth(double h) const {
+    return offstage_ ? 0 : RenderProxyBox::computeMinIntrinsicWidth(h);
+}
+double RenderOffstage::computeMaxIntrinsicWidth(double h) const {
+    return offstage_ ? 0 : RenderProxyBox::computeMaxIntrinsicWidth(h);
+}
+double RenderOffstage::computeMinIntrinsicHeight(double w) const {
+    return offstage_ ? 0 : RenderProxyBox::computeMinIntrinsicHeight(w);
+}
+double RenderOffstage::computeMaxIntrinsicHeight(double w) const {
+    return offstage_ ? 0 : RenderProxyBox::computeMaxIntrinsicHeight(w);
+}
 
 // ---------------------------------------------------------------- transform
 

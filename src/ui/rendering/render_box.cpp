@@ -99,14 +99,24 @@ void RenderBox::clearLayoutError() {
     setClip(false);
 }
 
-QRectF RenderBox::globalRect() const { return mapRectToScene(QRectF(QPointF(0, 0), size())); }
+QRectF RenderBox::globalRect() const {
+    return mapRectToScene(QRectF(QPointF(0, 0), size()));
+}
 
 // ---------------------------------------------------------------- intrinsics
 
-double RenderBox::computeMinIntrinsicWidth(double) const { return 0.0; }
-double RenderBox::computeMaxIntrinsicWidth(double) const { return 0.0; }
-double RenderBox::computeMinIntrinsicHeight(double) const { return 0.0; }
-double RenderBox::computeMaxIntrinsicHeight(double) const { return 0.0; }
+double RenderBox::computeMinIntrinsicWidth(double) const {
+    return 0.0;
+}
+double RenderBox::computeMaxIntrinsicWidth(double) const {
+    return 0.0;
+}
+double RenderBox::computeMinIntrinsicHeight(double) const {
+    return 0.0;
+}
+double RenderBox::computeMaxIntrinsicHeight(double) const {
+    return 0.0;
+}
 
 std::optional<double> RenderBox::defaultComputeDistanceToFirstActualBaseline(TextBaseline baseline) const {
     for (RenderBox* c : children_) {
@@ -263,10 +273,18 @@ void RenderProxyBox::performLayout() {
 QSizeF RenderProxyBox::computeDryLayout(const BoxConstraints& c) const {
     return child() ? child()->getDryLayout(c) : c.smallest();
 }
-double RenderProxyBox::computeMinIntrinsicWidth(double h) const { return child() ? child()->getMinIntrinsicWidth(h) : 0; }
-double RenderProxyBox::computeMaxIntrinsicWidth(double h) const { return child() ? child()->getMaxIntrinsicWidth(h) : 0; }
-double RenderProxyBox::computeMinIntrinsicHeight(double w) const { return child() ? child()->getMinIntrinsicHeight(w) : 0; }
-double RenderProxyBox::computeMaxIntrinsicHeight(double w) const { return child() ? child()->getMaxIntrinsicHeight(w) : 0; }
+double RenderProxyBox::computeMinIntrinsicWidth(double h) const {
+    return child() ? child()->getMinIntrinsicWidth(h) : 0;
+}
+double RenderProxyBox::computeMaxIntrinsicWidth(double h) const {
+    return child() ? child()->getMaxIntrinsicWidth(h) : 0;
+}
+double RenderProxyBox::computeMinIntrinsicHeight(double w) const {
+    return child() ? child()->getMinIntrinsicHeight(w) : 0;
+}
+double RenderProxyBox::computeMaxIntrinsicHeight(double w) const {
+    return child() ? child()->getMaxIntrinsicHeight(w) : 0;
+}
 std::optional<double> RenderProxyBox::computeDistanceToActualBaseline(TextBaseline b) const {
     return child() ? child()->getDistanceToBaseline(b) : std::nullopt;
 }

@@ -34,8 +34,12 @@ void RenderView::performLayout() {
     }
 }
 
-void RenderView::updatePolish() { flush(); }
+void RenderView::updatePolish() {
+    flush();
+}
 
-void RenderView::onRootNeedsLayout() { polish(); }
+void RenderView::onRootNeedsLayout() {
+    polish();
+}
 
 }  // namespace ui

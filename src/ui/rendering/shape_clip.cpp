@@ -4,18 +4,18 @@
 // clip node with the triangulated clip path after Qt has updated it for the frame.
 #include "ui/rendering/proxy_box.h"
 
-#include <QSGGeometry>
-#include <QSGNode>
 #include <private/qquickclipnode_p.h>
 #include <private/qquickitem_p.h>
 #include <private/qtriangulator_p.h>
+#include <QSGGeometry>
+#include <QSGNode>
 
 namespace ui {
 namespace {
 
 // Holds the triangulated path; owned by the paint node so it lives as long as the scene graph needs it.
 class ClipGeometryHolder : public QSGNode {
-public:
+  public:
     ClipGeometryHolder() : geometry(QSGGeometry::defaultAttributes_Point2D(), 0) {
         geometry.setDrawingMode(QSGGeometry::DrawTriangles);
     }
@@ -32,7 +32,8 @@ void triangulate(const QPainterPath& path, QSGGeometry& geometry) {
         const quint32 idx = set.indices.type() == QVertexIndexVector::UnsignedInt
                                 ? static_cast<const quint32*>(set.indices.data())[i]
                                 : static_cast<const quint16*>(set.indices.data())[i];
-        v[i].set(static_cast<float>(set.vertices.at(idx * 2)), static_cast<float>(set.vertices.at(idx * 2 + 1)));
+        v[i].set(static_cast<float>(set.vertices.at(idx * 2)),
+                 static_cast<float>(set.vertices.at(idx * 2 + 1)));
     }
 }
 

@@ -9,10 +9,18 @@ std::optional<double> RenderShiftedBox::computeDistanceToActualBaseline(TextBase
         if (auto d = c->getDistanceToBaseline(baseline)) return *d + c->y();
     return std::nullopt;
 }
-double RenderShiftedBox::computeMinIntrinsicWidth(double h) const { return child() ? child()->getMinIntrinsicWidth(h) : 0; }
-double RenderShiftedBox::computeMaxIntrinsicWidth(double h) const { return child() ? child()->getMaxIntrinsicWidth(h) : 0; }
-double RenderShiftedBox::computeMinIntrinsicHeight(double w) const { return child() ? child()->getMinIntrinsicHeight(w) : 0; }
-double RenderShiftedBox::computeMaxIntrinsicHeight(double w) const { return child() ? child()->getMaxIntrinsicHeight(w) : 0; }
+double RenderShiftedBox::computeMinIntrinsicWidth(double h) const {
+    return child() ? child()->getMinIntrinsicWidth(h) : 0;
+}
+double RenderShiftedBox::computeMaxIntrinsicWidth(double h) const {
+    return child() ? child()->getMaxIntrinsicWidth(h) : 0;
+}
+double RenderShiftedBox::computeMinIntrinsicHeight(double w) const {
+    return child() ? child()->getMinIntrinsicHeight(w) : 0;
+}
+double RenderShiftedBox::computeMaxIntrinsicHeight(double w) const {
+    return child() ? child()->getMaxIntrinsicHeight(w) : 0;
+}
 
 // ---------------------------------------------------------------- padding
 
@@ -72,7 +80,8 @@ double RenderPadding::computeMaxIntrinsicHeight(double w) const {
 // ---------------------------------------------------------------- positioned (Align)
 
 RenderPositionedBox::RenderPositionedBox(AlignmentGeometry alignment, TextDirection direction,
-                                         std::optional<double> widthFactor, std::optional<double> heightFactor)
+                                         std::optional<double> widthFactor,
+                                         std::optional<double> heightFactor)
     : alignment_(alignment), direction_(direction), widthFactor_(widthFactor), heightFactor_(heightFactor) {}
 
 void RenderPositionedBox::setAlignment(const AlignmentGeometry& a) {

@@ -38,9 +38,15 @@ void RenderStack::performLayout() {
     const BoxConstraints& c = constraints();
     BoxConstraints nonPositioned;
     switch (fit_) {
-        case StackFit::loose: nonPositioned = c.loosen(); break;
-        case StackFit::expand: nonPositioned = BoxConstraints::tight(c.biggest()); break;
-        case StackFit::passthrough: nonPositioned = c; break;
+        case StackFit::loose:
+            nonPositioned = c.loosen();
+            break;
+        case StackFit::expand:
+            nonPositioned = BoxConstraints::tight(c.biggest());
+            break;
+        case StackFit::passthrough:
+            nonPositioned = c;
+            break;
     }
     bool any = false;
     double width = c.minWidth, height = c.minHeight;
@@ -57,7 +63,8 @@ void RenderStack::performLayout() {
         const QSizeF b = c.biggest();
         if (!std::isfinite(b.width()) || !std::isfinite(b.height()))
             throw std::runtime_error(
-                "A stack whose children are all positioned takes the largest size allowed, but its constraints "
+                "A stack whose children are all positioned takes the largest size allowed, but its "
+                "constraints "
                 "are unbounded; give it a size or a non-positioned child.");
         setSize(b);
     }

@@ -9,10 +9,17 @@ namespace {
 void spaceFor(WrapAlignment a, double free, int count, double& leading, double& between) {
     leading = between = 0;
     switch (a) {
-        case WrapAlignment::start: break;
-        case WrapAlignment::end: leading = free; break;
-        case WrapAlignment::center: leading = free / 2; break;
-        case WrapAlignment::spaceBetween: between = count > 1 ? free / (count - 1) : 0; break;
+        case WrapAlignment::start:
+            break;
+        case WrapAlignment::end:
+            leading = free;
+            break;
+        case WrapAlignment::center:
+            leading = free / 2;
+            break;
+        case WrapAlignment::spaceBetween:
+            between = count > 1 ? free / (count - 1) : 0;
+            break;
         case WrapAlignment::spaceAround:
             between = count > 0 ? free / count : 0;
             leading = between / 2;
@@ -31,7 +38,9 @@ struct Run {
 
 }  // namespace
 
-RenderWrap::RenderWrap(const Config& config) : config_(config) { setClip(config.clipBehavior != Clip::none); }
+RenderWrap::RenderWrap(const Config& config) : config_(config) {
+    setClip(config.clipBehavior != Clip::none);
+}
 
 void RenderWrap::setConfig(const Config& config) {
     if (config == config_) return;
@@ -43,8 +52,8 @@ void RenderWrap::setConfig(const Config& config) {
 void RenderWrap::performLayout() {
     const BoxConstraints& c = constraints();
     const bool horizontal = config_.direction == Axis::horizontal;
-    const BoxConstraints childConstraints =
-        horizontal ? BoxConstraints{0, c.maxWidth, 0, kInfinity} : BoxConstraints{0, kInfinity, 0, c.maxHeight};
+    const BoxConstraints childConstraints = horizontal ? BoxConstraints{0, c.maxWidth, 0, kInfinity}
+                                                       : BoxConstraints{0, kInfinity, 0, c.maxHeight};
     const double limit = horizontal ? c.maxWidth : c.maxHeight;
     const auto& kids = children();
     const auto mainOf = [horizontal](const QSizeF& s) { return horizontal ? s.width() : s.height(); };
@@ -98,9 +107,15 @@ void RenderWrap::performLayout() {
             const double free = r.cross - x;
             double crossOffset = 0;
             switch (config_.crossAxisAlignment) {
-                case WrapCrossAlignment::start: crossOffset = flipCross ? free : 0; break;
-                case WrapCrossAlignment::end: crossOffset = flipCross ? 0 : free; break;
-                case WrapCrossAlignment::center: crossOffset = free / 2; break;
+                case WrapCrossAlignment::start:
+                    crossOffset = flipCross ? free : 0;
+                    break;
+                case WrapCrossAlignment::end:
+                    crossOffset = flipCross ? 0 : free;
+                    break;
+                case WrapCrossAlignment::center:
+                    crossOffset = free / 2;
+                    break;
             }
             if (flipMain) mainPos -= m;
             const double cp = crossPos + crossOffset;
@@ -117,7 +132,8 @@ double RenderWrap::crossExtentFor(double mainLimit) const {
     double runMain = 0, runCross = 0, total = 0;
     int inRun = 0, runs = 0;
     for (RenderBox* c : children()) {
-        const double m = horizontal ? c->getMaxIntrinsicWidth(kInfinity) : c->getMaxIntrinsicHeight(kInfinity);
+        const double m =
+            horizontal ? c->getMaxIntrinsicWidth(kInfinity) : c->getMaxIntrinsicHeight(kInfinity);
         const double x = horizontal ? c->getMaxIntrinsicHeight(m) : c->getMaxIntrinsicWidth(m);
         if (inRun > 0 && runMain + config_.spacing + m > mainLimit) {
             total += runCross;

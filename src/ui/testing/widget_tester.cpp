@@ -9,7 +9,9 @@
 namespace ui::testing {
 
 WidgetTester::WidgetTester(QSize windowSize)
-    : window_(std::make_unique<QQuickWindow>()), clockScope_(&clock_), lines_(std::make_shared<QStringList>()) {
+    : window_(std::make_unique<QQuickWindow>()),
+      clockScope_(&clock_),
+      lines_(std::make_shared<QStringList>()) {
     window_->setGeometry(0, 0, windowSize.width(), windowSize.height());
     window_->contentItem()->setSize(windowSize);
     root_ = std::make_unique<WidgetRoot>(window_.get());
@@ -95,9 +97,13 @@ RenderBox* WidgetTester::findByText(const QString& text, bool substring) const {
     return all.empty() ? nullptr : all.front();
 }
 
-QRectF WidgetTester::rectOf(const RenderBox* box) const { return box ? box->globalRect() : QRectF(); }
+QRectF WidgetTester::rectOf(const RenderBox* box) const {
+    return box ? box->globalRect() : QRectF();
+}
 
-QRectF WidgetTester::rectOf(const Key& key) const { return rectOf(renderBoxByKey(key)); }
+QRectF WidgetTester::rectOf(const Key& key) const {
+    return rectOf(renderBoxByKey(key));
+}
 
 HitTestResult WidgetTester::hitTest(const QPointF& windowPosition) const {
     HitTestResult result;

@@ -20,12 +20,15 @@ namespace ui {
 
 // ---- SizedBox / ConstrainedBox / LimitedBox
 
-RenderBox* SizedBox::createRenderObject(BuildContext&) const { return new RenderConstrainedBox(additionalConstraints()); }
+RenderBox* SizedBox::createRenderObject(BuildContext&) const {
+    return new RenderConstrainedBox(additionalConstraints());
+}
 void SizedBox::updateRenderObject(BuildContext&, RenderBox& r) const {
     static_cast<RenderConstrainedBox&>(r).setAdditionalConstraints(additionalConstraints());
 }
 WidgetPtr SizedBox::expand(WidgetPtr child, Key key) {
-    return make<SizedBox>({.key = std::move(key), .width = kInfinity, .height = kInfinity, .child = std::move(child)});
+    return make<SizedBox>(
+        {.key = std::move(key), .width = kInfinity, .height = kInfinity, .child = std::move(child)});
 }
 WidgetPtr SizedBox::shrink(WidgetPtr child, Key key) {
     return make<SizedBox>({.key = std::move(key), .width = 0.0, .height = 0.0, .child = std::move(child)});
@@ -34,12 +37,16 @@ WidgetPtr SizedBox::square(double d, WidgetPtr child, Key key) {
     return make<SizedBox>({.key = std::move(key), .width = d, .height = d, .child = std::move(child)});
 }
 
-RenderBox* ConstrainedBox::createRenderObject(BuildContext&) const { return new RenderConstrainedBox(constraints); }
+RenderBox* ConstrainedBox::createRenderObject(BuildContext&) const {
+    return new RenderConstrainedBox(constraints);
+}
 void ConstrainedBox::updateRenderObject(BuildContext&, RenderBox& r) const {
     static_cast<RenderConstrainedBox&>(r).setAdditionalConstraints(constraints);
 }
 
-RenderBox* LimitedBox::createRenderObject(BuildContext&) const { return new RenderLimitedBox(maxWidth, maxHeight); }
+RenderBox* LimitedBox::createRenderObject(BuildContext&) const {
+    return new RenderLimitedBox(maxWidth, maxHeight);
+}
 void LimitedBox::updateRenderObject(BuildContext&, RenderBox& r) const {
     static_cast<RenderLimitedBox&>(r).setLimits(maxWidth, maxHeight);
 }
@@ -57,7 +64,9 @@ void UnconstrainedBox::updateRenderObject(BuildContext& context, RenderBox& r) c
     box.setClipBehavior(clipBehavior);
 }
 
-RenderBox* AspectRatio::createRenderObject(BuildContext&) const { return new RenderAspectRatio(aspectRatio); }
+RenderBox* AspectRatio::createRenderObject(BuildContext&) const {
+    return new RenderAspectRatio(aspectRatio);
+}
 void AspectRatio::updateRenderObject(BuildContext&, RenderBox& r) const {
     static_cast<RenderAspectRatio&>(r).setAspectRatio(aspectRatio);
 }
@@ -84,14 +93,26 @@ void Align::updateRenderObject(BuildContext& context, RenderBox& r) const {
 
 // ---- ColoredBox / Opacity / Offstage
 
-RenderBox* ColoredBox::createRenderObject(BuildContext&) const { return new RenderColoredBox(color); }
-void ColoredBox::updateRenderObject(BuildContext&, RenderBox& r) const { static_cast<RenderColoredBox&>(r).setColor(color); }
+RenderBox* ColoredBox::createRenderObject(BuildContext&) const {
+    return new RenderColoredBox(color);
+}
+void ColoredBox::updateRenderObject(BuildContext&, RenderBox& r) const {
+    static_cast<RenderColoredBox&>(r).setColor(color);
+}
 
-RenderBox* Opacity::createRenderObject(BuildContext&) const { return new RenderOpacity(opacity); }
-void Opacity::updateRenderObject(BuildContext&, RenderBox& r) const { static_cast<RenderOpacity&>(r).setOpacityValue(opacity); }
+RenderBox* Opacity::createRenderObject(BuildContext&) const {
+    return new RenderOpacity(opacity);
+}
+void Opacity::updateRenderObject(BuildContext&, RenderBox& r) const {
+    static_cast<RenderOpacity&>(r).setOpacityValue(opacity);
+}
 
-RenderBox* Offstage::createRenderObject(BuildContext&) const { return new RenderOffstage(offstage); }
-void Offstage::updateRenderObject(BuildContext&, RenderBox& r) const { static_cast<RenderOffstage&>(r).setOffstage(offstage); }
+RenderBox* Offstage::createRenderObject(BuildContext&) const {
+    return new RenderOffstage(offstage);
+}
+void Offstage::updateRenderObject(BuildContext&, RenderBox& r) const {
+    static_cast<RenderOffstage&>(r).setOffstage(offstage);
+}
 
 // ---- Transform / FractionalTranslation
 
@@ -101,14 +122,16 @@ RenderBox* Transform::createRenderObject(BuildContext& context) const {
     return box;
 }
 void Transform::updateRenderObject(BuildContext& context, RenderBox& r) const {
-    static_cast<RenderTransform&>(r).setTransform(rotation, scaleX, scaleY, alignment.resolve(Directionality::of(context)),
-                                                  origin);
+    static_cast<RenderTransform&>(r).setTransform(rotation, scaleX, scaleY,
+                                                  alignment.resolve(Directionality::of(context)), origin);
 }
 WidgetPtr Transform::rotate(double radians, WidgetPtr child, AlignmentGeometry alignment, Key key) {
-    return make<Transform>({.key = std::move(key), .rotation = radians, .alignment = alignment, .child = std::move(child)});
+    return make<Transform>(
+        {.key = std::move(key), .rotation = radians, .alignment = alignment, .child = std::move(child)});
 }
 WidgetPtr Transform::scaled(double scale, WidgetPtr child, AlignmentGeometry alignment, Key key) {
-    return make<Transform>({.key = std::move(key), .scale = scale, .alignment = alignment, .child = std::move(child)});
+    return make<Transform>(
+        {.key = std::move(key), .scale = scale, .alignment = alignment, .child = std::move(child)});
 }
 
 RenderBox* FractionalTranslation::createRenderObject(BuildContext&) const {
@@ -120,7 +143,9 @@ void FractionalTranslation::updateRenderObject(BuildContext&, RenderBox& r) cons
 
 // ---- clips
 
-RenderBox* ClipRect::createRenderObject(BuildContext&) const { return new RenderClipRect(clipBehavior); }
+RenderBox* ClipRect::createRenderObject(BuildContext&) const {
+    return new RenderClipRect(clipBehavior);
+}
 void ClipRect::updateRenderObject(BuildContext&, RenderBox& r) const {
     static_cast<RenderClipRect&>(r).setClipBehavior(clipBehavior);
 }
@@ -144,10 +169,13 @@ QPainterPath roundedRectPath(const QRectF& rect, const BorderRadius& radius) {
     const double l = rect.left(), t = rect.top(), rt = rect.right(), b = rect.bottom();
     path.moveTo(l + r.topLeft.x, t);
     path.lineTo(rt - r.topRight.x, t);
-    if (!r.topRight.isZero()) path.arcTo(QRectF(rt - 2 * r.topRight.x, t, 2 * r.topRight.x, 2 * r.topRight.y), 90, -90);
+    if (!r.topRight.isZero())
+        path.arcTo(QRectF(rt - 2 * r.topRight.x, t, 2 * r.topRight.x, 2 * r.topRight.y), 90, -90);
     path.lineTo(rt, b - r.bottomRight.y);
     if (!r.bottomRight.isZero())
-        path.arcTo(QRectF(rt - 2 * r.bottomRight.x, b - 2 * r.bottomRight.y, 2 * r.bottomRight.x, 2 * r.bottomRight.y), 0, -90);
+        path.arcTo(QRectF(rt - 2 * r.bottomRight.x, b - 2 * r.bottomRight.y, 2 * r.bottomRight.x,
+                          2 * r.bottomRight.y),
+                   0, -90);
     path.lineTo(l + r.bottomLeft.x, b);
     if (!r.bottomLeft.isZero())
         path.arcTo(QRectF(l, b - 2 * r.bottomLeft.y, 2 * r.bottomLeft.x, 2 * r.bottomLeft.y), 270, -90);

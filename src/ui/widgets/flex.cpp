@@ -30,7 +30,9 @@ static RenderFlex::Config configOf(const Flex& f, BuildContext& context) {
                               f.clipBehavior};
 }
 
-RenderBox* Flex::createRenderObject(BuildContext& context) const { return new RenderFlex(configOf(*this, context)); }
+RenderBox* Flex::createRenderObject(BuildContext& context) const {
+    return new RenderFlex(configOf(*this, context));
+}
 
 void Flex::updateRenderObject(BuildContext& context, RenderBox& r) const {
     static_cast<RenderFlex&>(r).setConfig(configOf(*this, context));

@@ -9,14 +9,14 @@ namespace {
 
 // Calls back into its element during layout to build the child for the constraints.
 class RenderLayoutBuilder : public RenderBox {
-public:
+  public:
     std::function<void(const BoxConstraints&)> onBuild;
     void markNeedsRebuild() {
         needsRebuild_ = true;
         markNeedsLayout();
     }
 
-protected:
+  protected:
     void performLayout() override {
         const BoxConstraints& c = constraints();
         if (needsRebuild_ || !(c == builtFor_)) {
@@ -35,13 +35,13 @@ protected:
         return child() ? child()->getDistanceToBaseline(b) : std::nullopt;
     }
 
-private:
+  private:
     BoxConstraints builtFor_{-1, -1, -1, -1};
     bool needsRebuild_ = true;
 };
 
 class LayoutBuilderElement : public RenderObjectElement {
-public:
+  public:
     void mount(Element* parent, int slot) override {
         RenderObjectElement::mount(parent, slot);
         box()->onBuild = [this](const BoxConstraints& c) { buildFor(c); };
@@ -62,13 +62,13 @@ public:
         if (child_) visitor(child_.get());
     }
 
-protected:
+  protected:
     void performRebuild() override {
         RenderObjectElement::performRebuild();
         if (box()) box()->markNeedsRebuild();
     }
 
-private:
+  private:
     RenderLayoutBuilder* box() const { return static_cast<RenderLayoutBuilder*>(renderObject()); }
     void buildFor(const BoxConstraints& c) {
         WidgetPtr built;
@@ -87,8 +87,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Element> LayoutBuilder::createElement() const { return std::make_unique<LayoutBuilderElement>(); }
+std::unique_ptr<Element> LayoutBuilder::createElement() const {
+    return std::make_unique<LayoutBuilderElement>();
+}
 
-RenderBox* LayoutBuilder::createRenderObject(BuildContext&) const { return new RenderLayoutBuilder(); }
+RenderBox* LayoutBuilder::createRenderObject(BuildContext&) const {
+    return new RenderLayoutBuilder();
+}
 
 }  // namespace ui

@@ -32,8 +32,12 @@ void Positioned::applyParentData(RenderBox& child) const {
 }
 
 WidgetPtr Positioned::fill(WidgetPtr child, Key key) {
-    return make<Positioned>(
-        {.key = std::move(key), .left = 0.0, .top = 0.0, .right = 0.0, .bottom = 0.0, .child = std::move(child)});
+    return make<Positioned>({.key = std::move(key),
+                             .left = 0.0,
+                             .top = 0.0,
+                             .right = 0.0,
+                             .bottom = 0.0,
+                             .child = std::move(child)});
 }
 
 }  // namespace ui
