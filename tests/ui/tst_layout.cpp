@@ -11,6 +11,8 @@
 #include "ui/widgets/constrained_box.h"
 #include "ui/widgets/flex.h"
 #include "ui/widgets/fractional_translation.h"
+#include "ui/widgets/fractionally_sized_box.h"
+#include "ui/widgets/intrinsic.h"
 #include "ui/widgets/limited_box.h"
 #include "ui/widgets/offstage.h"
 #include "ui/widgets/opacity.h"
@@ -87,6 +89,7 @@ class TestLayout : public QObject {
     void paddingAndAlignFollowDirection();
     void sizeLimits();
     void offstageChildIsLaidOutButNotShown();
+    void fractionalAndIntrinsicSizes();
     void colouredBoxOpacityAndClipPaint();
     void shapedClipsLimitHits();
     void hitTestBehaviours_data();
@@ -429,6 +432,44 @@ void TestLayout::offstageChildIsLaidOutButNotShown() {
     t.pumpWidget(tree(false));
     QCOMPARE(t.topLeftOf(ValueKey("next")), QPointF(0, 20));
     QVERIFY(pathHas(t.hitTest({10, 5}), hidden));
+}
+
+void TestLayout::fractionalAndIntrinsicSizes() {
+    testing::WidgetTester t({300, 200});
+    t.pumpWidget(make<FractionallySizedBox>({.key = ValueKey("f"),
+                                             .alignment = Alignment::centerRight,
+                                             .widthFactor = 0.5,
+                                             .child = box("c", 10, 10)}));
+    QCOMPARE(t.rectOf(ValueKey("f")), QRectF(0, 0, 300, 200));
+    QCOMPARE(t.rectOf(ValueKey("c")), QRectF(150, 0, 150, 200));
+    t.pumpWidget(make<Center>(
+        {.child = make<FractionallySizedBox>(
+             {.key = ValueKey("f"), .widthFactor = 0.5, .heightFactor = 0.25, .child = box("c", 10, 10)})}));
+    QCOMPARE(t.rectOf(ValueKey("c")), QRectF(75, 75, 150, 50));
+    // Intrinsic width: a stretched column is as wide as its widest child (stepped to 32s).
+    const auto column = [](std::optional<double> step) {
+        return make<Center>(
+            {.child = make<IntrinsicWidth>(
+                 {.stepWidth = step,
+                  .child = make<Column>({.key = ValueKey("col"),
+                                         .mainAxisSize = MainAxisSize::min,
+                                         .crossAxisAlignment = CrossAxisAlignment::stretch,
+                                         .children = {box("a", 40, 10), box("b", 70, 10)}})})});
+    };
+    t.pumpWidget(column(std::nullopt));
+    QCOMPARE(t.sizeOf(ValueKey("col")), QSizeF(70, 20));
+    QCOMPARE(t.sizeOf(ValueKey("a")), QSizeF(70, 10));
+    t.pumpWidget(column(32.0));
+    QCOMPARE(t.sizeOf(ValueKey("a")).width(), 96.0);
+    // Intrinsic height: a stretched row is as tall as its tallest child.
+    t.pumpWidget(
+        make<Center>({.child = make<IntrinsicHeight>(
+                          {.child = make<Row>({.key = ValueKey("row"),
+                                               .mainAxisSize = MainAxisSize::min,
+                                               .crossAxisAlignment = CrossAxisAlignment::stretch,
+                                               .children = {box("a", 40, 20), box("b", 70, 50)}})})}));
+    QCOMPARE(t.sizeOf(ValueKey("row")), QSizeF(110, 50));
+    QCOMPARE(t.sizeOf(ValueKey("a")), QSizeF(40, 50));
 }
 
 // ---------------------------------------------------------------- painting
