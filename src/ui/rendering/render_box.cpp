@@ -64,8 +64,10 @@ void RenderBox::performLayout() {
 }
 
 void RenderBox::markNeedsLayout() {
+    // Walk all the way up: a box left dirty by a parent whose layout failed part-way must still
+    // reach the root when it changes again.
     RenderBox* box = this;
-    while (!box->needsLayout_) {
+    for (;;) {
         box->needsLayout_ = true;
         if (!box->parentBox_) {
             box->onRootNeedsLayout();
