@@ -58,8 +58,12 @@ QFont fontOf(const ui::TextStyle& s) {
     return f;
 }
 
-int panelWidth() { return 2 * kPanelPad + 4 * kChipW + 3 * kGap; }
-int panelHeight() { return 2 * kPanelPad + 28 + kRowCount * (kChipH + kGap) + 74; }
+int panelWidth() {
+    return 2 * kPanelPad + 4 * kChipW + 3 * kGap;
+}
+int panelHeight() {
+    return 2 * kPanelPad + 28 + kRowCount * (kChipH + kGap) + 74;
+}
 
 void drawPanel(QPainter& p, QPoint origin, const QColor& seed, Brightness brightness) {
     const ThemeData theme = ThemeData::create({.brightness = brightness, .colorSchemeSeed = seed});
@@ -69,9 +73,10 @@ void drawPanel(QPainter& p, QPoint origin, const QColor& seed, Brightness bright
 
     p.setPen(*cs.onSurface);
     p.setFont(fontOf(theme.textTheme.titleMedium));
-    p.drawText(QRect(origin + QPoint(kPanelPad, kPanelPad), QSize(panelWidth(), 24)), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("seed %1 · %2").arg(seed.name().toUpper(),
-                                                  brightness == Brightness::dark ? "dark" : "light"));
+    p.drawText(QRect(origin + QPoint(kPanelPad, kPanelPad), QSize(panelWidth(), 24)),
+               Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("seed %1 · %2")
+                   .arg(seed.name().toUpper(), brightness == Brightness::dark ? "dark" : "light"));
     p.setBrush(seed);
     p.setPen(*cs.outline);
     p.drawEllipse(QRect(origin + QPoint(panelWidth() - kPanelPad - 22, kPanelPad + 1), QSize(22, 22)));
@@ -80,14 +85,16 @@ void drawPanel(QPainter& p, QPoint origin, const QColor& seed, Brightness bright
     for (int r = 0; r < kRowCount; ++r) {
         for (int c = 0; c < 4; ++c) {
             const Pair& pair = kRows[r][c];
-            const QRect chip(origin + QPoint(kPanelPad + c * (kChipW + kGap), kPanelPad + 32 + r * (kChipH + kGap)),
-                             QSize(kChipW, kChipH));
+            const QRect chip(
+                origin + QPoint(kPanelPad + c * (kChipW + kGap), kPanelPad + 32 + r * (kChipH + kGap)),
+                QSize(kChipW, kChipH));
             p.setPen(Qt::NoPen);
             p.setBrush(*cs.get(pair.fill));
             p.drawRoundedRect(chip, 8, 8);
             p.setPen(*cs.get(pair.text));
             p.setFont(label);
-            p.drawText(chip.adjusted(8, 4, -6, -4), Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(pair.label));
+            p.drawText(chip.adjusted(8, 4, -6, -4), Qt::AlignLeft | Qt::AlignTop,
+                       QString::fromLatin1(pair.label));
             p.drawText(chip.adjusted(8, 4, -6, -4), Qt::AlignLeft | Qt::AlignBottom,
                        cs.get(pair.fill)->name().toUpper());
         }
@@ -96,8 +103,8 @@ void drawPanel(QPainter& p, QPoint origin, const QColor& seed, Brightness bright
     const int textTop = kPanelPad + 32 + kRowCount * (kChipH + kGap) + 4;
     p.setPen(*theme.textTheme.headlineSmall.color);
     p.setFont(fontOf(theme.textTheme.headlineSmall));
-    p.drawText(QRect(origin + QPoint(kPanelPad, textTop), QSize(panelWidth(), 34)), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Headline small 24"));
+    p.drawText(QRect(origin + QPoint(kPanelPad, textTop), QSize(panelWidth(), 34)),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Headline small 24"));
     p.setPen(*cs.onSurfaceVariant);
     p.setFont(fontOf(theme.textTheme.bodyMedium));
     p.drawText(QRect(origin + QPoint(kPanelPad, textTop + 34), QSize(panelWidth(), 24)),
@@ -117,7 +124,8 @@ int main(int argc, char** argv) {
                  QColor(0x80, 0x80, 0x80)};
     }
     const int gap = 10;
-    QImage image(2 * panelWidth() + 3 * gap, seeds.size() * (panelHeight() + gap) + gap, QImage::Format_ARGB32);
+    QImage image(2 * panelWidth() + 3 * gap, seeds.size() * (panelHeight() + gap) + gap,
+                 QImage::Format_ARGB32);
     image.fill(QColor(0x30, 0x30, 0x30));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

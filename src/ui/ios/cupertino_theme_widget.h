@@ -8,13 +8,14 @@ namespace ui::ios {
 // The iOS-style theme of a subtree. Where none is in scope, iOS-style widgets follow the Material
 // theme in scope (its iOS-style override theme, else the theme derived from it).
 class CupertinoTheme : public InheritedWidget {
-public:
+  public:
     struct Args {
         Key key;
         CupertinoThemeData data;
         WidgetPtr child;
     };
-    explicit CupertinoTheme(Args a) : InheritedWidget(std::move(a.key), std::move(a.child)), data(std::move(a.data)) {}
+    explicit CupertinoTheme(Args a)
+        : InheritedWidget(std::move(a.key), std::move(a.child)), data(std::move(a.data)) {}
 
     const CupertinoThemeData data;
 

@@ -79,9 +79,9 @@ bool isDarkColor(const QColor& c) {
 
 }  // namespace
 
-ColorScheme ColorScheme::fromSwatch(const QColor (&shades)[10], std::optional<QColor> accent, Brightness brightness,
-                                    std::optional<QColor> cardColor, std::optional<QColor> backgroundColor,
-                                    std::optional<QColor> errorColor) {
+ColorScheme ColorScheme::fromSwatch(const QColor (&shades)[10], std::optional<QColor> accent,
+                                    Brightness brightness, std::optional<QColor> cardColor,
+                                    std::optional<QColor> backgroundColor, std::optional<QColor> errorColor) {
     const bool dark = brightness == Brightness::dark;
     const QColor primary = shades[5];
     const QColor secondary = accent.value_or(dark ? QColor(0x64, 0xFF, 0xDA) : primary);  // teal accent 200
@@ -168,7 +168,9 @@ std::optional<QColor> ColorScheme::lookupName(QStringView name) const {
 }
 
 QColor lerpColor(const QColor& a, const QColor& b, double t) {
-    auto mix = [t](int x, int y) { return std::clamp(static_cast<int>(std::lround(x + (y - x) * t)), 0, 255); };
+    auto mix = [t](int x, int y) {
+        return std::clamp(static_cast<int>(std::lround(x + (y - x) * t)), 0, 255);
+    };
     return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()),
                   mix(a.alpha(), b.alpha()));
 }

@@ -11,52 +11,52 @@ enum class Brightness { light, dark };
 
 // Every colour role of a Material 3 colour scheme, once: X(field, key), where `key` is the role's
 // name in lower snake case (the key theme JSON uses). The order is the scheme's reading order.
-#define KIVO_COLOR_SCHEME_ROLES(X)                                   \
-    X(primary, "primary")                                            \
-    X(onPrimary, "on_primary")                                       \
-    X(primaryContainer, "primary_container")                         \
-    X(onPrimaryContainer, "on_primary_container")                    \
-    X(primaryFixed, "primary_fixed")                                 \
-    X(primaryFixedDim, "primary_fixed_dim")                          \
-    X(onPrimaryFixed, "on_primary_fixed")                            \
-    X(onPrimaryFixedVariant, "on_primary_fixed_variant")             \
-    X(secondary, "secondary")                                        \
-    X(onSecondary, "on_secondary")                                   \
-    X(secondaryContainer, "secondary_container")                     \
-    X(onSecondaryContainer, "on_secondary_container")                \
-    X(secondaryFixed, "secondary_fixed")                             \
-    X(secondaryFixedDim, "secondary_fixed_dim")                      \
-    X(onSecondaryFixed, "on_secondary_fixed")                        \
-    X(onSecondaryFixedVariant, "on_secondary_fixed_variant")         \
-    X(tertiary, "tertiary")                                          \
-    X(onTertiary, "on_tertiary")                                     \
-    X(tertiaryContainer, "tertiary_container")                       \
-    X(onTertiaryContainer, "on_tertiary_container")                  \
-    X(tertiaryFixed, "tertiary_fixed")                               \
-    X(tertiaryFixedDim, "tertiary_fixed_dim")                        \
-    X(onTertiaryFixed, "on_tertiary_fixed")                          \
-    X(onTertiaryFixedVariant, "on_tertiary_fixed_variant")           \
-    X(error, "error")                                                \
-    X(onError, "on_error")                                           \
-    X(errorContainer, "error_container")                             \
-    X(onErrorContainer, "on_error_container")                        \
-    X(surface, "surface")                                            \
-    X(onSurface, "on_surface")                                       \
-    X(surfaceDim, "surface_dim")                                     \
-    X(surfaceBright, "surface_bright")                               \
-    X(surfaceContainerLowest, "surface_container_lowest")            \
-    X(surfaceContainerLow, "surface_container_low")                  \
-    X(surfaceContainer, "surface_container")                         \
-    X(surfaceContainerHigh, "surface_container_high")                \
-    X(surfaceContainerHighest, "surface_container_highest")          \
-    X(onSurfaceVariant, "on_surface_variant")                        \
-    X(outline, "outline")                                            \
-    X(outlineVariant, "outline_variant")                             \
-    X(shadow, "shadow")                                              \
-    X(scrim, "scrim")                                                \
-    X(inverseSurface, "inverse_surface")                             \
-    X(onInverseSurface, "on_inverse_surface")                        \
-    X(inversePrimary, "inverse_primary")                             \
+#define KIVO_COLOR_SCHEME_ROLES(X)                           \
+    X(primary, "primary")                                    \
+    X(onPrimary, "on_primary")                               \
+    X(primaryContainer, "primary_container")                 \
+    X(onPrimaryContainer, "on_primary_container")            \
+    X(primaryFixed, "primary_fixed")                         \
+    X(primaryFixedDim, "primary_fixed_dim")                  \
+    X(onPrimaryFixed, "on_primary_fixed")                    \
+    X(onPrimaryFixedVariant, "on_primary_fixed_variant")     \
+    X(secondary, "secondary")                                \
+    X(onSecondary, "on_secondary")                           \
+    X(secondaryContainer, "secondary_container")             \
+    X(onSecondaryContainer, "on_secondary_container")        \
+    X(secondaryFixed, "secondary_fixed")                     \
+    X(secondaryFixedDim, "secondary_fixed_dim")              \
+    X(onSecondaryFixed, "on_secondary_fixed")                \
+    X(onSecondaryFixedVariant, "on_secondary_fixed_variant") \
+    X(tertiary, "tertiary")                                  \
+    X(onTertiary, "on_tertiary")                             \
+    X(tertiaryContainer, "tertiary_container")               \
+    X(onTertiaryContainer, "on_tertiary_container")          \
+    X(tertiaryFixed, "tertiary_fixed")                       \
+    X(tertiaryFixedDim, "tertiary_fixed_dim")                \
+    X(onTertiaryFixed, "on_tertiary_fixed")                  \
+    X(onTertiaryFixedVariant, "on_tertiary_fixed_variant")   \
+    X(error, "error")                                        \
+    X(onError, "on_error")                                   \
+    X(errorContainer, "error_container")                     \
+    X(onErrorContainer, "on_error_container")                \
+    X(surface, "surface")                                    \
+    X(onSurface, "on_surface")                               \
+    X(surfaceDim, "surface_dim")                             \
+    X(surfaceBright, "surface_bright")                       \
+    X(surfaceContainerLowest, "surface_container_lowest")    \
+    X(surfaceContainerLow, "surface_container_low")          \
+    X(surfaceContainer, "surface_container")                 \
+    X(surfaceContainerHigh, "surface_container_high")        \
+    X(surfaceContainerHighest, "surface_container_highest")  \
+    X(onSurfaceVariant, "on_surface_variant")                \
+    X(outline, "outline")                                    \
+    X(outlineVariant, "outline_variant")                     \
+    X(shadow, "shadow")                                      \
+    X(scrim, "scrim")                                        \
+    X(inverseSurface, "inverse_surface")                     \
+    X(onInverseSurface, "on_inverse_surface")                \
+    X(inversePrimary, "inverse_primary")                     \
     X(surfaceTint, "surface_tint")
 
 // The roles as an enumeration, in the same order.
@@ -102,7 +102,8 @@ struct ColorScheme : ColorRoles {
     // `swatchShades` are the shades 50, 100, ... 900 (ten colours).
     static ColorScheme fromSwatch(const QColor (&swatchShades)[10], std::optional<QColor> accent = {},
                                   Brightness brightness = Brightness::light,
-                                  std::optional<QColor> cardColor = {}, std::optional<QColor> backgroundColor = {},
+                                  std::optional<QColor> cardColor = {},
+                                  std::optional<QColor> backgroundColor = {},
                                   std::optional<QColor> errorColor = {});
     // The Material 2 baseline schemes (used when a Material 2 theme has no swatch).
     static ColorScheme light();
@@ -132,12 +133,15 @@ struct ColorScheme : ColorRoles {
     QColor resolvedErrorContainer() const { return errorContainer.value_or(resolvedError()); }
     QColor resolvedOnErrorContainer() const { return onErrorContainer.value_or(resolvedOnError()); }
     QColor resolvedSurface() const {
-        return surface.value_or(brightness == Brightness::dark ? QColor(0x12, 0x12, 0x12) : QColor(255, 255, 255));
+        return surface.value_or(brightness == Brightness::dark ? QColor(0x12, 0x12, 0x12)
+                                                               : QColor(255, 255, 255));
     }
     QColor resolvedOnSurface() const {
         return onSurface.value_or(brightness == Brightness::dark ? QColor(255, 255, 255) : QColor(0, 0, 0));
     }
-    QColor resolvedSurfaceContainerHighest() const { return surfaceContainerHighest.value_or(resolvedSurface()); }
+    QColor resolvedSurfaceContainerHighest() const {
+        return surfaceContainerHighest.value_or(resolvedSurface());
+    }
     QColor resolvedOnSurfaceVariant() const { return onSurfaceVariant.value_or(resolvedOnSurface()); }
     QColor resolvedOutline() const { return outline.value_or(resolvedOnSurface()); }
     QColor resolvedOutlineVariant() const { return outlineVariant.value_or(resolvedOnSurface()); }

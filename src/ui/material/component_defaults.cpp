@@ -7,13 +7,21 @@ namespace {
 using S = WidgetState;
 using std::chrono::milliseconds;
 
-ShapeBorder rounded(double r) { return ShapeBorder::roundedRectangle(BorderRadius::circular(r)); }
+ShapeBorder rounded(double r) {
+    return ShapeBorder::roundedRectangle(BorderRadius::circular(r));
+}
 ShapeBorder roundedTop(double r) {
     return ShapeBorder::roundedRectangle(BorderRadius::only(Radius::circular(r), Radius::circular(r)));
 }
-ShapeBorder stadium() { return ShapeBorder::stadium(); }
-ShapeBorder circle() { return ShapeBorder::circle(); }
-ShapeBorder rectangle() { return ShapeBorder::rectangle(); }
+ShapeBorder stadium() {
+    return ShapeBorder::stadium();
+}
+ShapeBorder circle() {
+    return ShapeBorder::circle();
+}
+ShapeBorder rectangle() {
+    return ShapeBorder::rectangle();
+}
 
 TextStyle withColor(TextStyle s, const QColor& c) {
     s.color = c;
@@ -22,20 +30,26 @@ TextStyle withColor(TextStyle s, const QColor& c) {
 
 const QColor kTransparent(0, 0, 0, 0);
 
-bool dark(const ThemeData& t) { return t.colorScheme.brightness == Brightness::dark; }
+bool dark(const ThemeData& t) {
+    return t.colorScheme.brightness == Brightness::dark;
+}
 
 CursorProperty clickCursor() {
     return CursorProperty::of({{{S::disabled}, Qt::ArrowCursor}}, Qt::PointingHandCursor);
 }
 
-QColor disabledContent(const ColorScheme& cs) { return withOpacity(cs.resolvedOnSurface(), state_layer::disabledContent); }
+QColor disabledContent(const ColorScheme& cs) {
+    return withOpacity(cs.resolvedOnSurface(), state_layer::disabledContent);
+}
 QColor disabledContainer(const ColorScheme& cs) {
     return withOpacity(cs.resolvedOnSurface(), state_layer::disabledContainer);
 }
 
 // The padding of a button, which shrinks with the text scale and the density (the density is
 // applied by the button itself).
-EdgeInsetsGeometry horizontalPadding(double h) { return EdgeInsets::symmetric(h, 0); }
+EdgeInsetsGeometry horizontalPadding(double h) {
+    return EdgeInsets::symmetric(h, 0);
+}
 
 }  // namespace
 
@@ -205,10 +219,10 @@ NavigationRailThemeData navigationRailDefaults(const ThemeData& t) {
         d.indicatorColor = cs.resolvedSecondary();
         d.indicatorShape = circle();
         d.selectedLabelTextStyle = withColor(t.textTheme.bodyLarge, cs.resolvedPrimary());
-        d.unselectedLabelTextStyle = withColor(t.textTheme.bodyLarge, withOpacity(cs.resolvedOnSurface(), 0.64));
+        d.unselectedLabelTextStyle =
+            withColor(t.textTheme.bodyLarge, withOpacity(cs.resolvedOnSurface(), 0.64));
         d.selectedIconTheme = IconThemeData::of(cs.resolvedPrimary(), 24, 1.0);
-        d.unselectedIconTheme =
-            IconThemeData::of(cs.resolvedOnSurface(), 24, 0.64);
+        d.unselectedIconTheme = IconThemeData::of(cs.resolvedOnSurface(), 24, 0.64);
     }
     return d;
 }
@@ -225,10 +239,10 @@ NavigationDrawerThemeData navigationDrawerDefaults(const ThemeData& t) {
     d.indicatorShape = stadium();
     d.indicatorSize = QSizeF(336, 56);
     const TextStyle label = t.textTheme.labelLarge;
-    d.labelTextStyle = TextStyleProperty::of(
-        {{{S::disabled}, withColor(label, disabledContent(cs))},
-         {{S::selected}, withColor(label, cs.resolvedOnSecondaryContainer())}},
-        withColor(label, cs.resolvedOnSurfaceVariant()));
+    d.labelTextStyle =
+        TextStyleProperty::of({{{S::disabled}, withColor(label, disabledContent(cs))},
+                               {{S::selected}, withColor(label, cs.resolvedOnSecondaryContainer())}},
+                              withColor(label, cs.resolvedOnSurfaceVariant()));
     d.iconTheme = WidgetStateProperty<IconThemeData>::of(
         {{{S::disabled}, IconThemeData::of(disabledContent(cs), 24)},
          {{S::selected}, IconThemeData::of(cs.resolvedOnSecondaryContainer(), 24)}},
@@ -367,8 +381,9 @@ SnackBarThemeData snackBarDefaults(const ThemeData& t) {
         const QColor onSurface = cs.resolvedOnSurface();
         const QColor surface = cs.resolvedSurface();
         // Material 2: an 80 % on-surface layer over the surface colour (light), plain on-surface (dark).
-        const QColor bg = dark(t) ? onSurface : lerpColor(surface, QColor(onSurface.red(), onSurface.green(),
-                                                                          onSurface.blue()), 0.80);
+        const QColor bg =
+            dark(t) ? onSurface
+                    : lerpColor(surface, QColor(onSurface.red(), onSurface.green(), onSurface.blue()), 0.80);
         d.backgroundColor = bg;
         d.actionTextColor = dark(t) ? cs.resolvedPrimary() : cs.resolvedSecondary();
         d.disabledActionTextColor = withOpacity(surface, 0.38);
@@ -494,7 +509,8 @@ ButtonStyle filledButtonDefaults(const ThemeData& t) {
     s.foregroundColor = contentColor(cs, cs.resolvedOnPrimary());
     s.iconColor = contentColor(cs, cs.resolvedOnPrimary());
     s.overlayColor = stateLayer(cs.resolvedOnPrimary());
-    s.elevation = DoubleProperty::of({{{S::disabled}, 0}, {{S::pressed}, 0}, {{S::hovered}, 1}, {{S::focused}, 0}}, 0);
+    s.elevation =
+        DoubleProperty::of({{{S::disabled}, 0}, {{S::pressed}, 0}, {{S::hovered}, 1}, {{S::focused}, 0}}, 0);
     s.padding = EdgeInsetsProperty::all(horizontalPadding(24));
     return s;
 }
@@ -518,10 +534,9 @@ ButtonStyle outlinedButtonDefaults(const ThemeData& t) {
         s.foregroundColor = contentColor(cs, cs.resolvedPrimary());
         s.iconColor = contentColor(cs, cs.resolvedPrimary());
         s.overlayColor = stateLayer(cs.resolvedPrimary());
-        s.side = BorderSideProperty::of(
-            {{{S::disabled}, BorderSide{disabledContainer(cs), 1.0}},
-             {{S::focused}, BorderSide{cs.resolvedPrimary(), 1.0}}},
-            BorderSide{cs.resolvedOutline(), 1.0});
+        s.side = BorderSideProperty::of({{{S::disabled}, BorderSide{disabledContainer(cs), 1.0}},
+                                         {{S::focused}, BorderSide{cs.resolvedPrimary(), 1.0}}},
+                                        BorderSide{cs.resolvedOutline(), 1.0});
         s.padding = EdgeInsetsProperty::all(horizontalPadding(24));
     } else {
         s.foregroundColor = contentColor(cs, cs.resolvedPrimary());
@@ -679,6 +694,21 @@ ButtonThemeData buttonThemeDefaults(const ThemeData& t) {
 // ---------------------------------------------------------------------------------------------
 // Selection controls
 
+namespace {
+
+// Material 2 check boxes, radios and switches: the secondary colour marks the selected state,
+// the unselected-control colour draws the rest.
+ColorProperty material2ToggleOverlay(const ThemeData& t) {
+    const QColor secondary = t.colorScheme.resolvedSecondary();
+    return ColorProperty::of({{{S::pressed, S::selected}, withOpacity(secondary, 0.12)},
+                              {{S::pressed}, withOpacity(t.colorScheme.resolvedOnSurface(), 0.12)},
+                              {{S::hovered}, t.hoverColor},
+                              {{S::focused}, t.focusColor}},
+                             kTransparent);
+}
+
+}  // namespace
+
 CheckboxThemeData checkboxDefaults(const ThemeData& t) {
     const ColorScheme& cs = t.colorScheme;
     CheckboxThemeData d;
@@ -686,6 +716,19 @@ CheckboxThemeData checkboxDefaults(const ThemeData& t) {
     d.splashRadius = 20;
     d.visualDensity = t.visualDensity;
     d.shape = rounded(2);
+    if (!t.useMaterial3) {
+        d.fillColor = ColorProperty::of({{{S::disabled, S::selected}, t.disabledColor},
+                                         {{S::disabled}, kTransparent},
+                                         {{S::selected}, cs.resolvedSecondary()}},
+                                        kTransparent);
+        d.checkColor = ColorProperty::all(colors::white);
+        d.overlayColor = material2ToggleOverlay(t);
+        d.side = BorderSideProperty::of({{{S::disabled, S::selected}, std::optional<BorderSide>{}},
+                                         {{S::disabled}, BorderSide{t.disabledColor, 2.0}},
+                                         {{S::selected}, std::optional<BorderSide>{}}},
+                                        BorderSide{t.unselectedWidgetColor, 2.0});
+        return d;
+    }
     d.fillColor = ColorProperty::of({{{S::disabled, S::selected}, disabledContent(cs)},
                                      {{S::disabled}, kTransparent},
                                      {{S::selected, S::error}, cs.resolvedError()},
@@ -721,8 +764,16 @@ RadioThemeData radioDefaults(const ThemeData& t) {
     d.mouseCursor = clickCursor();
     d.splashRadius = 20;
     d.visualDensity = t.visualDensity;
-    d.fillColor = ColorProperty::of({{{S::disabled}, disabledContent(cs)}, {{S::selected}, cs.resolvedPrimary()}},
-                                    cs.resolvedOnSurfaceVariant());
+    if (!t.useMaterial3) {
+        d.fillColor =
+            ColorProperty::of({{{S::disabled}, t.disabledColor}, {{S::selected}, cs.resolvedSecondary()}},
+                              t.unselectedWidgetColor);
+        d.overlayColor = material2ToggleOverlay(t);
+        return d;
+    }
+    d.fillColor =
+        ColorProperty::of({{{S::disabled}, disabledContent(cs)}, {{S::selected}, cs.resolvedPrimary()}},
+                          cs.resolvedOnSurfaceVariant());
     d.overlayColor = ColorProperty::of(
         {{{S::selected, S::pressed}, withOpacity(cs.resolvedOnSurface(), state_layer::pressed)},
          {{S::selected, S::hovered}, withOpacity(cs.resolvedPrimary(), state_layer::hover)},
@@ -740,6 +791,21 @@ SwitchThemeData switchDefaults(const ThemeData& t) {
     d.mouseCursor = clickCursor();
     d.splashRadius = 20;
     d.thumbIcon = IconProperty::all(std::nullopt);
+    if (!t.useMaterial3) {
+        const MaterialSwatch& grey = *materialSwatch(QStringLiteral("grey"));
+        const QColor secondary = cs.resolvedSecondary();
+        d.thumbColor = ColorProperty::of(
+            {{{S::disabled}, dark(t) ? *grey.shade(800) : *grey.shade(400)}, {{S::selected}, secondary}},
+            dark(t) ? *grey.shade(400) : *grey.shade(50));
+        d.trackColor =
+            ColorProperty::of({{{S::disabled}, dark(t) ? colors::whiteAt(10) : colors::blackAt(12)},
+                               {{S::selected}, withAlpha(secondary, 0x80)}},
+                              dark(t) ? colors::whiteAt(30) : QColor(0, 0, 0, 0x52));
+        d.trackOutlineColor = ColorProperty::all(kTransparent);
+        d.trackOutlineWidth = DoubleProperty::all(0);
+        d.overlayColor = material2ToggleOverlay(t);
+        return d;
+    }
     d.thumbColor = ColorProperty::of({{{S::disabled, S::selected}, cs.resolvedSurface()},
                                       {{S::disabled}, disabledContent(cs)},
                                       {{S::selected, S::pressed}, cs.resolvedPrimaryContainer()},
@@ -900,8 +966,9 @@ DatePickerThemeData datePickerDefaults(const ThemeData& t) {
     d.headerHelpStyle = t.textTheme.labelLarge;
     d.weekdayStyle = withColor(t.textTheme.bodyLarge, cs.resolvedOnSurface());
     d.dayStyle = t.textTheme.bodyLarge;
-    d.dayForegroundColor = ColorProperty::of(
-        {{{S::selected}, cs.resolvedOnPrimary()}, {{S::disabled}, disabledContent(cs)}}, cs.resolvedOnSurface());
+    d.dayForegroundColor =
+        ColorProperty::of({{{S::selected}, cs.resolvedOnPrimary()}, {{S::disabled}, disabledContent(cs)}},
+                          cs.resolvedOnSurface());
     d.dayBackgroundColor = ColorProperty::of({{{S::selected}, cs.resolvedPrimary()}}, kTransparent);
     d.dayOverlayColor = ColorProperty::of(
         {{{S::selected, S::pressed}, withOpacity(cs.resolvedOnPrimary(), state_layer::pressed)},
@@ -912,13 +979,15 @@ DatePickerThemeData datePickerDefaults(const ThemeData& t) {
          {{S::focused}, withOpacity(cs.resolvedOnSurfaceVariant(), state_layer::focus)}},
         kTransparent);
     d.dayShape = ShapeProperty::all(circle());
-    d.todayForegroundColor = ColorProperty::of(
-        {{{S::selected}, cs.resolvedOnPrimary()}, {{S::disabled}, disabledContent(cs)}}, cs.resolvedPrimary());
+    d.todayForegroundColor =
+        ColorProperty::of({{{S::selected}, cs.resolvedOnPrimary()}, {{S::disabled}, disabledContent(cs)}},
+                          cs.resolvedPrimary());
     d.todayBackgroundColor = ColorProperty::of({{{S::selected}, cs.resolvedPrimary()}}, kTransparent);
     d.todayBorder = BorderSide{cs.resolvedPrimary(), 1.0};
     d.yearStyle = t.textTheme.bodyLarge;
-    d.yearForegroundColor = ColorProperty::of(
-        {{{S::selected}, cs.resolvedOnPrimary()}, {{S::disabled}, disabledContent(cs)}}, cs.resolvedOnSurfaceVariant());
+    d.yearForegroundColor =
+        ColorProperty::of({{{S::selected}, cs.resolvedOnPrimary()}, {{S::disabled}, disabledContent(cs)}},
+                          cs.resolvedOnSurfaceVariant());
     d.yearBackgroundColor = ColorProperty::of({{{S::selected}, cs.resolvedPrimary()}}, kTransparent);
     d.yearOverlayColor = d.dayOverlayColor;
     d.rangePickerBackgroundColor = cs.resolvedSurface();
@@ -1012,7 +1081,8 @@ PopupMenuThemeData popupMenuDefaults(const ThemeData& t) {
         d.surfaceTintColor = kTransparent;
         const TextStyle label = withColor(t.textTheme.labelLarge, cs.resolvedOnSurface());
         d.textStyle = label;
-        d.labelTextStyle = TextStyleProperty::of({{{S::disabled}, withColor(label, disabledContent(cs))}}, label);
+        d.labelTextStyle =
+            TextStyleProperty::of({{{S::disabled}, withColor(label, disabledContent(cs))}}, label);
         d.iconColor = cs.resolvedOnSurfaceVariant();
     } else {
         d.color = t.cardColor;
@@ -1056,7 +1126,8 @@ ListTileThemeData listTileDefaults(const ThemeData& t) {
         d.iconColor = dark(t) ? colors::white : colors::blackAt(45);
         d.textColor = t.textTheme.titleMedium.color.value_or(colors::blackAt(87));
         d.titleTextStyle = t.textTheme.titleMedium;
-        d.subtitleTextStyle = withColor(t.textTheme.bodyMedium, t.textTheme.bodySmall.color.value_or(colors::blackAt(54)));
+        d.subtitleTextStyle =
+            withColor(t.textTheme.bodyMedium, t.textTheme.bodySmall.color.value_or(colors::blackAt(54)));
         d.leadingAndTrailingTextStyle = t.textTheme.bodyMedium;
         d.contentPadding = EdgeInsets::symmetric(16, 0);
         d.minVerticalPadding = 4;
@@ -1097,9 +1168,10 @@ SearchBarThemeData searchBarDefaults(const ThemeData& t) {
     d.backgroundColor = ColorProperty::all(cs.resolvedSurfaceContainer(ColorRole::surfaceContainerHigh));
     d.shadowColor = ColorProperty::all(cs.resolvedShadow());
     d.surfaceTintColor = ColorProperty::all(kTransparent);
-    d.overlayColor = ColorProperty::of({{{S::pressed}, withOpacity(cs.resolvedOnSurface(), state_layer::pressed)},
-                                        {{S::hovered}, withOpacity(cs.resolvedOnSurface(), state_layer::hover)}},
-                                       kTransparent);
+    d.overlayColor =
+        ColorProperty::of({{{S::pressed}, withOpacity(cs.resolvedOnSurface(), state_layer::pressed)},
+                           {{S::hovered}, withOpacity(cs.resolvedOnSurface(), state_layer::hover)}},
+                          kTransparent);
     d.side = BorderSideProperty::all(std::nullopt);
     d.shape = ShapeProperty::all(stadium());
     d.padding = EdgeInsetsProperty::all(EdgeInsets::symmetric(8, 0));
@@ -1130,7 +1202,8 @@ DataTableThemeData dataTableDefaults(const ThemeData& t) {
     const ColorScheme& cs = t.colorScheme;
     DataTableThemeData d;
     d.decoration = BoxDecoration{};
-    d.dataRowColor = ColorProperty::of({{{S::selected}, withOpacity(cs.resolvedPrimary(), 0.08)}}, kTransparent);
+    d.dataRowColor =
+        ColorProperty::of({{{S::selected}, withOpacity(cs.resolvedPrimary(), 0.08)}}, kTransparent);
     d.dataRowMinHeight = 48;
     d.dataRowMaxHeight = 48;
     d.dataTextStyle = t.textTheme.bodyMedium;
@@ -1156,9 +1229,9 @@ ScrollbarThemeData scrollbarDefaults(const ThemeData& t) {
     d.trackVisibility = BoolProperty::all(false);
     d.thickness = DoubleProperty::of({{{S::hovered}, 12}}, desktop ? 8 : 4);
     d.radius = 8;
-    d.thumbColor = ColorProperty::of({{{S::dragged}, withOpacity(onSurface, 0.6)},
-                                      {{S::hovered}, withOpacity(onSurface, 0.5)}},
-                                     withOpacity(onSurface, desktop ? 0.3 : 0.1));
+    d.thumbColor = ColorProperty::of(
+        {{{S::dragged}, withOpacity(onSurface, 0.6)}, {{S::hovered}, withOpacity(onSurface, 0.5)}},
+        withOpacity(onSurface, desktop ? 0.3 : 0.1));
     d.trackColor = ColorProperty::of({{{S::hovered}, withOpacity(onSurface, 0.05)}}, kTransparent);
     d.trackBorderColor = ColorProperty::of({{{S::hovered}, withOpacity(onSurface, 0.1)}}, kTransparent);
     d.crossAxisMargin = 0;
@@ -1170,7 +1243,8 @@ ScrollbarThemeData scrollbarDefaults(const ThemeData& t) {
 
 IconThemeData iconThemeDefaults(const ThemeData& t) {
     IconThemeData d;
-    d.color = t.iconTheme.color.value_or(t.useMaterial3 ? t.colorScheme.resolvedOnSurface() : colors::blackAt(87));
+    d.color =
+        t.iconTheme.color.value_or(t.useMaterial3 ? t.colorScheme.resolvedOnSurface() : colors::blackAt(87));
     d.size = 24;
     d.fill = 0;
     d.weight = 400;

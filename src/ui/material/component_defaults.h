@@ -63,7 +63,7 @@ inline constexpr double level0 = 0, level1 = 1, level2 = 3, level3 = 6, level4 =
 namespace state_layer {
 inline constexpr double hover = 0.08, focus = 0.10, pressed = 0.10, dragged = 0.16;
 inline constexpr double disabledContent = 0.38, disabledContainer = 0.12;
-}
+}  // namespace state_layer
 
 // The overlay of a component whose content colour is `color`: pressed 10 %, hovered 8 %,
 // focused 10 %.

@@ -68,7 +68,9 @@ constexpr ContrastCurve kContainer{1, 1, 3, 4.5};
 constexpr ContrastCurve kOnAccent{4.5, 7, 11, 21};
 constexpr ContrastCurve kOnContainer{3, 4.5, 7, 11};
 
-ContrastCurve c(double v) { return ContrastCurve::constant(v); }
+ContrastCurve c(double v) {
+    return ContrastCurve::constant(v);
+}
 
 RoleRule accent(P palette, R accentRole, R containerRole) {
     RoleRule r = tones(palette, c(40), c(80));
@@ -128,12 +130,12 @@ const std::array<RoleRule, kColorRoleCount>& rules() {
             P palette;
             R accent, onAccent, container, onContainer;
         };
-        for (const Family& f : {Family{P::primary, R::primary, R::onPrimary, R::primaryContainer, R::onPrimaryContainer},
-                                Family{P::secondary, R::secondary, R::onSecondary, R::secondaryContainer,
-                                       R::onSecondaryContainer},
-                                Family{P::tertiary, R::tertiary, R::onTertiary, R::tertiaryContainer,
-                                       R::onTertiaryContainer},
-                                Family{P::error, R::error, R::onError, R::errorContainer, R::onErrorContainer}}) {
+        for (const Family& f :
+             {Family{P::primary, R::primary, R::onPrimary, R::primaryContainer, R::onPrimaryContainer},
+              Family{P::secondary, R::secondary, R::onSecondary, R::secondaryContainer,
+                     R::onSecondaryContainer},
+              Family{P::tertiary, R::tertiary, R::onTertiary, R::tertiaryContainer, R::onTertiaryContainer},
+              Family{P::error, R::error, R::onError, R::errorContainer, R::onErrorContainer}}) {
             set(f.accent, accent(f.palette, f.accent, f.container));
             set(f.onAccent, onRole(f.palette, 100, 20, f.accent, kOnAccent));
             set(f.container, container(f.palette, f.accent, f.container));
@@ -144,12 +146,12 @@ const std::array<RoleRule, kColorRoleCount>& rules() {
             P palette;
             R fixedRole, dim, on, onVariant;
         };
-        for (const FixedFamily& f :
-             {FixedFamily{P::primary, R::primaryFixed, R::primaryFixedDim, R::onPrimaryFixed, R::onPrimaryFixedVariant},
-              FixedFamily{P::secondary, R::secondaryFixed, R::secondaryFixedDim, R::onSecondaryFixed,
-                          R::onSecondaryFixedVariant},
-              FixedFamily{P::tertiary, R::tertiaryFixed, R::tertiaryFixedDim, R::onTertiaryFixed,
-                          R::onTertiaryFixedVariant}}) {
+        for (const FixedFamily& f : {FixedFamily{P::primary, R::primaryFixed, R::primaryFixedDim,
+                                                 R::onPrimaryFixed, R::onPrimaryFixedVariant},
+                                     FixedFamily{P::secondary, R::secondaryFixed, R::secondaryFixedDim,
+                                                 R::onSecondaryFixed, R::onSecondaryFixedVariant},
+                                     FixedFamily{P::tertiary, R::tertiaryFixed, R::tertiaryFixedDim,
+                                                 R::onTertiaryFixed, R::onTertiaryFixedVariant}}) {
             set(f.fixedRole, fixed(f.palette, 90, f.fixedRole, f.dim));
             set(f.dim, fixed(f.palette, 80, f.fixedRole, f.dim));
             set(f.on, onFixed(f.palette, 10, f.dim, f.fixedRole, kOnAccent));
@@ -181,11 +183,15 @@ const std::array<RoleRule, kColorRoleCount>& rules() {
     return table;
 }
 
-const RoleRule& rule(R role) { return rules()[static_cast<int>(role)]; }
+const RoleRule& rule(R role) {
+    return rules()[static_cast<int>(role)];
+}
 
 // The tone of the highest contrast with `bgTone` near `ratio`: lighter on dark backdrops, darker
 // on light ones, unless only the other direction reaches the ratio.
-bool prefersLightForeground(double tone) { return hct::roundHalfUp(tone) < 60.0; }
+bool prefersLightForeground(double tone) {
+    return hct::roundHalfUp(tone) < 60.0;
+}
 
 double foregroundTone(double bgTone, double ratio) {
     const double lighter = hct::lighterToneUnsafe(bgTone, ratio);
@@ -221,7 +227,9 @@ double DynamicScheme::tone(ColorRole role) const {
     return cached;
 }
 
-QRgb DynamicScheme::argb(ColorRole role) const { return palette(rule(role).palette).tone(tone(role)); }
+QRgb DynamicScheme::argb(ColorRole role) const {
+    return palette(rule(role).palette).tone(tone(role));
+}
 
 ColorScheme DynamicScheme::toColorScheme() const {
     ColorScheme scheme;
@@ -240,9 +248,12 @@ double DynamicScheme::computeTone(ColorRole role) const {
     auto defaultTone = [&](const RoleRule& x) { return (isDark_ ? x.darkTone : x.lightTone).at(level); };
     auto backdropTone = [&](const RoleRule& x) {
         switch (x.backdrop) {
-            case Backdrop::highestSurface: return tone(isDark_ ? R::surfaceBright : R::surfaceDim);
-            case Backdrop::role: return tone(x.backdropRole);
-            case Backdrop::none: break;
+            case Backdrop::highestSurface:
+                return tone(isDark_ ? R::surfaceBright : R::surfaceDim);
+            case Backdrop::role:
+                return tone(x.backdropRole);
+            case Backdrop::none:
+                break;
         }
         return 0.0;
     };
@@ -262,16 +273,19 @@ double DynamicScheme::computeTone(ColorRole role) const {
         const double fContrast = farther.contrast->at(level);
 
         const double nInitial = defaultTone(nearer);
-        double nTone = hct::ratioOfTones(bgTone, nInitial) >= nContrast ? nInitial : foregroundTone(bgTone, nContrast);
+        double nTone =
+            hct::ratioOfTones(bgTone, nInitial) >= nContrast ? nInitial : foregroundTone(bgTone, nContrast);
         const double fInitial = defaultTone(farther);
-        double fTone = hct::ratioOfTones(bgTone, fInitial) >= fContrast ? fInitial : foregroundTone(bgTone, fContrast);
+        double fTone =
+            hct::ratioOfTones(bgTone, fInitial) >= fContrast ? fInitial : foregroundTone(bgTone, fContrast);
         if (reducing) {
             nTone = foregroundTone(bgTone, nContrast);
             fTone = foregroundTone(bgTone, fContrast);
         }
         if ((fTone - nTone) * expansion < pair.delta) {
             fTone = std::clamp(nTone + pair.delta * expansion, 0.0, 100.0);
-            if ((fTone - nTone) * expansion < pair.delta) nTone = std::clamp(fTone - pair.delta * expansion, 0.0, 100.0);
+            if ((fTone - nTone) * expansion < pair.delta)
+                nTone = std::clamp(fTone - pair.delta * expansion, 0.0, 100.0);
         }
         // Tones 50 to 59 sit awkwardly between light and dark; move out of them.
         auto leaveAwkwardZone = [&] {
@@ -309,11 +323,13 @@ double DynamicScheme::computeTone(ColorRole role) const {
         const double bg1 = bgTone;
         const double bg2 = tone(*r.secondBackdrop);
         const double upper = std::max(bg1, bg2), lower = std::min(bg1, bg2);
-        if (hct::ratioOfTones(upper, answer) >= desired && hct::ratioOfTones(lower, answer) >= desired) return answer;
+        if (hct::ratioOfTones(upper, answer) >= desired && hct::ratioOfTones(lower, answer) >= desired)
+            return answer;
         const double lightOption = hct::lighterTone(upper, desired);
         const double darkOption = hct::darkerTone(lower, desired);
         const int available = (lightOption != -1) + (darkOption != -1);
-        if (prefersLightForeground(bg1) || prefersLightForeground(bg2)) return lightOption < 0 ? 100 : lightOption;
+        if (prefersLightForeground(bg1) || prefersLightForeground(bg2))
+            return lightOption < 0 ? 100 : lightOption;
         if (available == 1) return lightOption != -1 ? lightOption : darkOption;
         return darkOption < 0 ? 0 : darkOption;
     }

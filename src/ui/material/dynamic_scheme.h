@@ -13,7 +13,7 @@ namespace ui::material {
 // per role, chosen by the role's default tone and adjusted until it keeps its contrast against the
 // role it sits on and its distance from the role it is paired with.
 class DynamicScheme {
-public:
+  public:
     enum class Palette { primary, secondary, tertiary, neutral, neutralVariant, error };
 
     // `contrastLevel` runs from -1 (reduced) over 0 (standard) to 1 (high).
@@ -31,7 +31,7 @@ public:
     // Every role as a colour scheme.
     ColorScheme toColorScheme() const;
 
-private:
+  private:
     double computeTone(ColorRole role) const;
 
     hct::Hct source_;

@@ -14,13 +14,11 @@ using Mat3 = std::array<Vec3, 3>;
 constexpr double kPi = std::numbers::pi;
 
 // sRGB (linear, 0..100) to CIE XYZ, D65.
-constexpr Mat3 kSrgbToXyz{{{0.41233895, 0.35762064, 0.18051042},
-                           {0.2126, 0.7152, 0.0722},
-                           {0.01932141, 0.11916382, 0.95034478}}};
+constexpr Mat3 kSrgbToXyz{
+    {{0.41233895, 0.35762064, 0.18051042}, {0.2126, 0.7152, 0.0722}, {0.01932141, 0.11916382, 0.95034478}}};
 // CIE XYZ to the CAM16 cone space (M16).
-constexpr Mat3 kXyzToCam16Rgb{{{0.401288, 0.650173, -0.051461},
-                               {-0.250268, 1.204414, 0.045854},
-                               {-0.002079, 0.048952, 0.953127}}};
+constexpr Mat3 kXyzToCam16Rgb{
+    {{0.401288, 0.650173, -0.051461}, {-0.250268, 1.204414, 0.045854}, {-0.002079, 0.048952, 0.953127}}};
 constexpr Vec3 kWhitePointD65{95.047, 100.0, 108.883};
 constexpr Vec3 kYFromLinrgb{0.2126, 0.7152, 0.0722};
 
@@ -48,19 +46,27 @@ Mat3 inverse(const Mat3& m) {
                  {C / det, -(a * h - b * g) / det, (a * e - b * d) / det}}};
 }
 
-double signum(double x) { return x < 0 ? -1.0 : x == 0 ? 0.0 : 1.0; }
-double lerp(double a, double b, double t) { return (1.0 - t) * a + t * b; }
+double signum(double x) {
+    return x < 0 ? -1.0 : x == 0 ? 0.0 : 1.0;
+}
+double lerp(double a, double b, double t) {
+    return (1.0 - t) * a + t * b;
+}
 
 constexpr double kLabE = 216.0 / 24389.0;
 constexpr double kLabKappa = 24389.0 / 27.0;
 
-double labF(double t) { return t > kLabE ? std::cbrt(t) : (kLabKappa * t + 16.0) / 116.0; }
+double labF(double t) {
+    return t > kLabE ? std::cbrt(t) : (kLabKappa * t + 16.0) / 116.0;
+}
 double labInvF(double ft) {
     const double ft3 = ft * ft * ft;
     return ft3 > kLabE ? ft3 : (116.0 * ft - 16.0) / kLabKappa;
 }
 
-QRgb argbFromRgb(int r, int g, int b) { return qRgba(r, g, b, 255); }
+QRgb argbFromRgb(int r, int g, int b) {
+    return qRgba(r, g, b, 255);
+}
 
 // The adapted cone response of one (already scaled and discounted) channel, and its inverse.
 double adapt(double component) {
@@ -107,14 +113,18 @@ double hueOfLinrgb(const Vec3& linrgb) {
     return std::atan2(b, a);
 }
 
-double sanitizeRadians(double angle) { return std::fmod(angle + kPi * 8, kPi * 2); }
+double sanitizeRadians(double angle) {
+    return std::fmod(angle + kPi * 8, kPi * 2);
+}
 
 // Whether going counter-clockwise from a, b comes before c.
 bool inCyclicOrder(double a, double b, double c) {
     return sanitizeRadians(b - a) < sanitizeRadians(c - a);
 }
 
-bool inUnitRange(double x) { return 0.0 <= x && x <= 100.0; }
+bool inUnitRange(double x) {
+    return 0.0 <= x && x <= 100.0;
+}
 
 // The n-th of the twelve edges of the RGB cube (n = 0..11), intersected with the plane of
 // constant Y; {-1,-1,-1} when that edge does not cross the plane.
@@ -253,22 +263,28 @@ double linearized(int channel) {
 
 double trueDelinearized(double linear) {
     const double normalized = linear / 100.0;
-    const double d = normalized <= 0.0031308 ? normalized * 12.92
-                                             : 1.055 * std::pow(normalized, 1.0 / 2.4) - 0.055;
+    const double d =
+        normalized <= 0.0031308 ? normalized * 12.92 : 1.055 * std::pow(normalized, 1.0 / 2.4) - 0.055;
     return d * 255.0;
 }
 
 int delinearized(double linear) {
     const double normalized = linear / 100.0;
-    const double d = normalized <= 0.0031308 ? normalized * 12.92
-                                             : 1.055 * std::pow(normalized, 1.0 / 2.4) - 0.055;
+    const double d =
+        normalized <= 0.0031308 ? normalized * 12.92 : 1.055 * std::pow(normalized, 1.0 / 2.4) - 0.055;
     return std::clamp(static_cast<int>(roundHalfUp(d * 255.0)), 0, 255);
 }
 
-double roundHalfUp(double x) { return std::floor(x + 0.5); }
+double roundHalfUp(double x) {
+    return std::floor(x + 0.5);
+}
 
-double yFromLstar(double lstar) { return 100.0 * labInvF((lstar + 16.0) / 116.0); }
-double lstarFromY(double y) { return labF(y / 100.0) * 116.0 - 16.0; }
+double yFromLstar(double lstar) {
+    return 100.0 * labInvF((lstar + 16.0) / 116.0);
+}
+double lstarFromY(double y) {
+    return labF(y / 100.0) * 116.0 - 16.0;
+}
 
 double lstarFromArgb(QRgb argb) {
     const double y = 0.2126 * linearized(qRed(argb)) + 0.7152 * linearized(qGreen(argb)) +

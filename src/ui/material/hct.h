@@ -61,10 +61,8 @@ struct Cam16 {
 QRgb solveToArgb(double hue, double chroma, double tone);
 
 class Hct {
-public:
-    static Hct from(double hue, double chroma, double tone) {
-        return Hct(solveToArgb(hue, chroma, tone));
-    }
+  public:
+    static Hct from(double hue, double chroma, double tone) { return Hct(solveToArgb(hue, chroma, tone)); }
     static Hct fromArgb(QRgb argb) { return Hct(argb); }
 
     double hue() const { return hue_; }
@@ -72,7 +70,7 @@ public:
     double tone() const { return tone_; }
     QRgb argb() const { return argb_; }
 
-private:
+  private:
     explicit Hct(QRgb argb);
     QRgb argb_;
     double hue_, chroma_, tone_;
@@ -93,7 +91,7 @@ double darkerToneUnsafe(double tone, double ratio);
 
 // All tones of one hue and chroma.
 class TonalPalette {
-public:
+  public:
     TonalPalette() = default;
     TonalPalette(double hue, double chroma) : hue_(hue), chroma_(chroma) {}
     static TonalPalette fromArgb(QRgb argb);
@@ -103,7 +101,7 @@ public:
     // The colour of this palette at `tone` (0 black ... 100 white).
     QRgb tone(double tone) const;
 
-private:
+  private:
     double hue_ = 0;
     double chroma_ = 0;
     mutable std::map<double, QRgb> cache_;

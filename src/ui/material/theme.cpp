@@ -7,7 +7,8 @@
 
 namespace ui::material {
 
-Theme::Theme(Args a) : StatelessWidget(std::move(a.key)), data(std::move(a.data)), child(std::move(a.child)) {}
+Theme::Theme(Args a)
+    : StatelessWidget(std::move(a.key)), data(std::move(a.data)), child(std::move(a.child)) {}
 
 WidgetPtr Theme::build(BuildContext&) const {
     WidgetPtr inherited = std::make_shared<const InheritedTheme>(data, child);
@@ -40,7 +41,7 @@ const ThemeData& Theme::of(BuildContext& context) {
 namespace {
 
 class AnimatedThemeState : public State<AnimatedTheme> {
-public:
+  public:
     void initState() override {
         shown_ = widget().data;
         target_ = widget().data;
@@ -65,11 +66,9 @@ public:
 
     void dispose() override { stopTicking(); }
 
-    WidgetPtr build(BuildContext&) override {
-        return make<Theme>({.data = shown_, .child = widget().child});
-    }
+    WidgetPtr build(BuildContext&) override { return make<Theme>({.data = shown_, .child = widget().child}); }
 
-private:
+  private:
     void startTicking() {
         if (ticking_) return;
         ticking_ = true;
@@ -116,6 +115,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<StateBase> AnimatedTheme::createState() const { return std::make_unique<AnimatedThemeState>(); }
+std::unique_ptr<StateBase> AnimatedTheme::createState() const {
+    return std::make_unique<AnimatedThemeState>();
+}
 
 }  // namespace ui::material

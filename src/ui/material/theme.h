@@ -14,7 +14,7 @@ using ThemeDataPtr = std::shared_ptr<const ThemeData>;
 // The Material theme of a subtree. Widgets read it with `Theme::of(context)` and rebuild when a
 // new Theme with different data replaces this one. Icons below take the theme's icon theme.
 class Theme : public StatelessWidget {
-public:
+  public:
     struct Args {
         Key key;
         ThemeDataPtr data;
@@ -38,7 +38,7 @@ public:
 
 // The inherited value behind Theme (dependents of a theme depend on this widget).
 class InheritedTheme : public InheritedWidget {
-public:
+  public:
     InheritedTheme(ThemeDataPtr data, WidgetPtr child)
         : InheritedWidget(Key{}, std::move(child)), data(std::move(data)) {}
     const ThemeDataPtr data;
@@ -48,7 +48,7 @@ public:
 // A theme that changes smoothly: when `data` changes, the theme below moves from what it showed
 // to the new data over `duration` (200 ms by default), following `curve`, on the toolkit's clock.
 class AnimatedTheme : public StatefulWidget {
-public:
+  public:
     using Curve = std::function<double(double)>;
     static constexpr std::chrono::milliseconds kDefaultDuration{200};
 
@@ -60,8 +60,11 @@ public:
         WidgetPtr child;
     };
     explicit AnimatedTheme(Args a)
-        : StatefulWidget(std::move(a.key)), data(std::move(a.data)), duration(a.duration),
-          curve(std::move(a.curve)), child(std::move(a.child)) {}
+        : StatefulWidget(std::move(a.key)),
+          data(std::move(a.data)),
+          duration(a.duration),
+          curve(std::move(a.curve)),
+          child(std::move(a.child)) {}
 
     const ThemeDataPtr data;
     const std::chrono::milliseconds duration;

@@ -11,7 +11,9 @@ Brightness estimateBrightnessForColor(const QColor& color) {
     return (l + 0.05) * (l + 0.05) > 0.15 ? Brightness::light : Brightness::dark;
 }
 
-bool ThemeData::primaryIsDark() const { return estimateBrightnessForColor(primaryColor) == Brightness::dark; }
+bool ThemeData::primaryIsDark() const {
+    return estimateBrightnessForColor(primaryColor) == Brightness::dark;
+}
 
 ThemeData ThemeData::create(const ThemeOptions& o) {
     ThemeData t;
@@ -25,7 +27,8 @@ ThemeData ThemeData::create(const ThemeOptions& o) {
     t.visualDensity = o.visualDensity.value_or(VisualDensity::defaultForPlatform(t.platform));
 
     // The swatch of the Material 2 colours (blue unless one was given).
-    const MaterialSwatch swatch = t.primarySwatch ? *t.primarySwatch : *materialSwatch(QStringLiteral("blue"));
+    const MaterialSwatch swatch =
+        t.primarySwatch ? *t.primarySwatch : *materialSwatch(QStringLiteral("blue"));
     const MaterialSwatch& grey = *materialSwatch(QStringLiteral("grey"));
     QColor shades[10];
     swatch.tenShades(shades);
@@ -35,9 +38,9 @@ ThemeData ThemeData::create(const ThemeOptions& o) {
     } else if (o.colorSchemeSeed) {
         t.colorScheme = ColorScheme::fromSeed(*o.colorSchemeSeed, t.brightness);
     } else if (t.primarySwatch || !t.useMaterial3) {
-        t.colorScheme = ColorScheme::fromSwatch(shades, dark ? QColor(0x64, 0xFF, 0xDA) : shades[5], t.brightness,
-                                                std::nullopt, dark ? *grey.shade(700) : shades[2],
-                                                QColor(0xD3, 0x2F, 0x2F));
+        t.colorScheme = ColorScheme::fromSwatch(
+            shades, dark ? QColor(0x64, 0xFF, 0xDA) : shades[5], t.brightness, std::nullopt,
+            dark ? *grey.shade(700) : shades[2], QColor(0xD3, 0x2F, 0x2F));
     } else {
         t.colorScheme = ColorScheme::fromSeed(kMaterialBlue, t.brightness);
     }
@@ -54,11 +57,13 @@ ThemeData ThemeData::create(const ThemeOptions& o) {
     t.canvasColor = t.useMaterial3 ? cs.resolvedSurface() : (dark ? *grey.shade(850) : *grey.shade(50));
     t.scaffoldBackgroundColor = t.canvasColor;
     t.cardColor = t.useMaterial3 ? cs.resolvedSurface() : (dark ? *grey.shade(800) : colors::white);
-    t.dividerColor = t.useMaterial3 ? cs.resolvedOutlineVariant() : (dark ? colors::whiteAt(12) : colors::blackAt(12));
+    t.dividerColor =
+        t.useMaterial3 ? cs.resolvedOutlineVariant() : (dark ? colors::whiteAt(12) : colors::blackAt(12));
     t.dialogBackgroundColor = t.useMaterial3 ? cs.resolvedSurfaceContainer(ColorRole::surfaceContainerHigh)
                                              : (dark ? *grey.shade(800) : colors::white);
-    t.indicatorColor = t.useMaterial3 ? cs.resolvedPrimary()
-                                      : (cs.resolvedSecondary() == t.primaryColor ? colors::white : cs.resolvedSecondary());
+    t.indicatorColor =
+        t.useMaterial3 ? cs.resolvedPrimary()
+                       : (cs.resolvedSecondary() == t.primaryColor ? colors::white : cs.resolvedSecondary());
     t.hintColor = dark ? QColor(255, 255, 255, 0x99) : QColor(0, 0, 0, 0x99);
     t.shadowColor = colors::black;
     t.secondaryHeaderColor = dark ? *grey.shade(700) : shades[0];
@@ -110,24 +115,35 @@ ThemeData ThemeData::lerp(const ThemeData& a, const ThemeData& b, double t) {
     r.colorScheme = ColorScheme::lerp(a.colorScheme, b.colorScheme, t);
     r.textTheme = TextTheme::lerp(a.textTheme, b.textTheme, t);
     r.primaryTextTheme = TextTheme::lerp(a.primaryTextTheme, b.primaryTextTheme, t);
-    r.visualDensity = {a.visualDensity.horizontal + (b.visualDensity.horizontal - a.visualDensity.horizontal) * t,
-                       a.visualDensity.vertical + (b.visualDensity.vertical - a.visualDensity.vertical) * t};
+    r.visualDensity = {
+        a.visualDensity.horizontal + (b.visualDensity.horizontal - a.visualDensity.horizontal) * t,
+        a.visualDensity.vertical + (b.visualDensity.vertical - a.visualDensity.vertical) * t};
     r.iconTheme = lerpIconTheme(a.iconTheme, b.iconTheme, t);
     r.primaryIconTheme = lerpIconTheme(a.primaryIconTheme, b.primaryIconTheme, t);
     QColor ThemeData::*wideColors[] = {
-        &ThemeData::splashColor,        &ThemeData::highlightColor,
-        &ThemeData::hoverColor,         &ThemeData::focusColor,
-        &ThemeData::unselectedWidgetColor, &ThemeData::disabledColor,
-        &ThemeData::canvasColor,        &ThemeData::scaffoldBackgroundColor,
-        &ThemeData::cardColor,          &ThemeData::dividerColor,
-        &ThemeData::dialogBackgroundColor, &ThemeData::indicatorColor,
-        &ThemeData::hintColor,          &ThemeData::shadowColor,
-        &ThemeData::secondaryHeaderColor, &ThemeData::primaryColor,
-        &ThemeData::primaryColorLight,  &ThemeData::primaryColorDark,
+        &ThemeData::splashColor,
+        &ThemeData::highlightColor,
+        &ThemeData::hoverColor,
+        &ThemeData::focusColor,
+        &ThemeData::unselectedWidgetColor,
+        &ThemeData::disabledColor,
+        &ThemeData::canvasColor,
+        &ThemeData::scaffoldBackgroundColor,
+        &ThemeData::cardColor,
+        &ThemeData::dividerColor,
+        &ThemeData::dialogBackgroundColor,
+        &ThemeData::indicatorColor,
+        &ThemeData::hintColor,
+        &ThemeData::shadowColor,
+        &ThemeData::secondaryHeaderColor,
+        &ThemeData::primaryColor,
+        &ThemeData::primaryColorLight,
+        &ThemeData::primaryColorDark,
     };
     for (auto member : wideColors) r.*member = lerpColor(a.*member, b.*member, t);
     if (a.cupertinoOverrideTheme && b.cupertinoOverrideTheme)
-        r.cupertinoOverrideTheme = ios::CupertinoThemeData::lerp(*a.cupertinoOverrideTheme, *b.cupertinoOverrideTheme, t);
+        r.cupertinoOverrideTheme =
+            ios::CupertinoThemeData::lerp(*a.cupertinoOverrideTheme, *b.cupertinoOverrideTheme, t);
     return r;
 }
 

@@ -15,9 +15,9 @@ namespace ui::material {
 
 // What a theme is built from (`ThemeData::create`). Everything is optional.
 struct ThemeOptions {
-    std::optional<Brightness> brightness;        // light when unset (or the scheme's)
-    std::optional<bool> useMaterial3;            // true when unset
-    std::optional<QColor> colorSchemeSeed;       // wins over the swatch
+    std::optional<Brightness> brightness;   // light when unset (or the scheme's)
+    std::optional<bool> useMaterial3;       // true when unset
+    std::optional<QColor> colorSchemeSeed;  // wins over the swatch
     std::optional<MaterialSwatch> primarySwatch;
     std::optional<ColorScheme> colorScheme;      // wins over seed and swatch
     std::optional<QString> fontFamily;           // Roboto when unset

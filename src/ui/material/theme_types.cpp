@@ -29,9 +29,12 @@ QMap<TargetPlatform, PageTransition> PageTransitionsTheme::defaultBuilders() {
 
 PageTransition PageTransitionsTheme::defaultFor(TargetPlatform platform) {
     switch (platform) {
-        case TargetPlatform::android: return PageTransition::fadeUpwards;
-        case TargetPlatform::iOS: return PageTransition::cupertino;
-        default: return PageTransition::zoom;
+        case TargetPlatform::android:
+            return PageTransition::fadeUpwards;
+        case TargetPlatform::iOS:
+            return PageTransition::cupertino;
+        default:
+            return PageTransition::zoom;
     }
 }
 

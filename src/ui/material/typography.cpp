@@ -9,7 +9,7 @@ namespace ui::material {
 
 QString textThemeStyleKey(TextThemeStyle style) {
     switch (style) {
-#define KIVO_TT_KEY(field, key)    \
+#define KIVO_TT_KEY(field, key) \
     case TextThemeStyle::field: \
         return QStringLiteral(key);
         KIVO_TEXT_THEME_STYLES(KIVO_TT_KEY)
@@ -26,11 +26,13 @@ std::optional<TextThemeStyle> textThemeStyleFromKey(const QString& key) {
     return std::nullopt;
 }
 
-const TextStyle& TextTheme::get(TextThemeStyle style) const { return const_cast<TextTheme*>(this)->get(style); }
+const TextStyle& TextTheme::get(TextThemeStyle style) const {
+    return const_cast<TextTheme*>(this)->get(style);
+}
 
 TextStyle& TextTheme::get(TextThemeStyle style) {
     switch (style) {
-#define KIVO_TT_GET(field, key)    \
+#define KIVO_TT_GET(field, key) \
     case TextThemeStyle::field: \
         return field;
         KIVO_TEXT_THEME_STYLES(KIVO_TT_GET)
@@ -178,15 +180,17 @@ TextTheme material2Scale() {
 
 namespace {
 
-TextTheme colouredMaterial2(const QColor& display, const QColor& body, const QColor& caption, const QColor& strong) {
+TextTheme colouredMaterial2(const QColor& display, const QColor& body, const QColor& caption,
+                            const QColor& strong) {
     TextTheme t;
-    for (TextThemeStyle style : {TextThemeStyle::displayLarge, TextThemeStyle::displayMedium,
-                                 TextThemeStyle::displaySmall, TextThemeStyle::headlineLarge,
-                                 TextThemeStyle::headlineMedium})
+    for (TextThemeStyle style :
+         {TextThemeStyle::displayLarge, TextThemeStyle::displayMedium, TextThemeStyle::displaySmall,
+          TextThemeStyle::headlineLarge, TextThemeStyle::headlineMedium})
         t.get(style).color = display;
     for (TextThemeStyle style :
          {TextThemeStyle::headlineSmall, TextThemeStyle::titleLarge, TextThemeStyle::titleMedium,
-          TextThemeStyle::titleSmall, TextThemeStyle::bodyLarge, TextThemeStyle::bodyMedium, TextThemeStyle::labelLarge})
+          TextThemeStyle::titleSmall, TextThemeStyle::bodyLarge, TextThemeStyle::bodyMedium,
+          TextThemeStyle::labelLarge})
         t.get(style).color = body;
     t.bodySmall.color = caption;
     t.labelMedium.color = strong;
@@ -236,7 +240,7 @@ TextTheme textThemeFor(Brightness background, bool useMaterial3, const ColorSche
         background == Brightness::light ? blackText(useMaterial3, scheme) : whiteText(useMaterial3, scheme);
     // The colour layer inherits, so merging keeps the scale and adds colour and decoration.
     TextTheme out = scale.merge(colours);
-#define KIVO_TT_FAMILY(field, key) \
+#define KIVO_TT_FAMILY(field, key)     \
     out.field.fontFamily = fontFamily; \
     out.field.inherit = false;
     KIVO_TEXT_THEME_STYLES(KIVO_TT_FAMILY)

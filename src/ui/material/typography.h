@@ -10,21 +10,21 @@
 namespace ui::material {
 
 // The fifteen styles of a text theme: X(field, key), key in lower snake case.
-#define KIVO_TEXT_THEME_STYLES(X)            \
-    X(displayLarge, "display_large")         \
-    X(displayMedium, "display_medium")       \
-    X(displaySmall, "display_small")         \
-    X(headlineLarge, "headline_large")       \
-    X(headlineMedium, "headline_medium")     \
-    X(headlineSmall, "headline_small")       \
-    X(titleLarge, "title_large")             \
-    X(titleMedium, "title_medium")           \
-    X(titleSmall, "title_small")             \
-    X(bodyLarge, "body_large")               \
-    X(bodyMedium, "body_medium")             \
-    X(bodySmall, "body_small")               \
-    X(labelLarge, "label_large")             \
-    X(labelMedium, "label_medium")           \
+#define KIVO_TEXT_THEME_STYLES(X)        \
+    X(displayLarge, "display_large")     \
+    X(displayMedium, "display_medium")   \
+    X(displaySmall, "display_small")     \
+    X(headlineLarge, "headline_large")   \
+    X(headlineMedium, "headline_medium") \
+    X(headlineSmall, "headline_small")   \
+    X(titleLarge, "title_large")         \
+    X(titleMedium, "title_medium")       \
+    X(titleSmall, "title_small")         \
+    X(bodyLarge, "body_large")           \
+    X(bodyMedium, "body_medium")         \
+    X(bodySmall, "body_small")           \
+    X(labelLarge, "label_large")         \
+    X(labelMedium, "label_medium")       \
     X(labelSmall, "label_small")
 
 enum class TextThemeStyle {

@@ -10,10 +10,9 @@ namespace ui::material {
 // The interaction states of an element, in the order an element reports them.
 enum class WidgetState { hovered, focused, pressed, dragged, selected, scrolledUnder, disabled, error };
 
-inline constexpr WidgetState kAllWidgetStates[] = {WidgetState::hovered,  WidgetState::focused,
-                                                   WidgetState::pressed,  WidgetState::dragged,
-                                                   WidgetState::selected, WidgetState::scrolledUnder,
-                                                   WidgetState::disabled, WidgetState::error};
+inline constexpr WidgetState kAllWidgetStates[] = {
+    WidgetState::hovered,  WidgetState::focused,       WidgetState::pressed,  WidgetState::dragged,
+    WidgetState::selected, WidgetState::scrolledUnder, WidgetState::disabled, WidgetState::error};
 
 // The state's name ("hovered", "scrolledUnder", ...).
 QString widgetStateName(WidgetState state);
@@ -22,7 +21,7 @@ std::optional<WidgetState> widgetStateFromName(const QString& name);
 
 // A set of interaction states.
 class WidgetStates {
-public:
+  public:
     constexpr WidgetStates() = default;
     constexpr WidgetStates(std::initializer_list<WidgetState> states) {
         for (WidgetState s : states) bits_ |= bit(s);
@@ -43,7 +42,7 @@ public:
     }
     friend constexpr bool operator==(WidgetStates, WidgetStates) = default;
 
-private:
+  private:
     static constexpr unsigned bit(WidgetState s) { return 1u << static_cast<unsigned>(s); }
     unsigned bits_ = 0;
 };
@@ -53,7 +52,7 @@ private:
 // absent). A rule with no states always matches.
 template <class T>
 class WidgetStateProperty {
-public:
+  public:
     struct Rule {
         WidgetStates when;
         T value;
@@ -67,7 +66,8 @@ public:
         p.otherwise_ = std::move(value);
         return p;
     }
-    static WidgetStateProperty of(std::initializer_list<Rule> rules, std::optional<T> otherwise = std::nullopt) {
+    static WidgetStateProperty of(std::initializer_list<Rule> rules,
+                                  std::optional<T> otherwise = std::nullopt) {
         WidgetStateProperty p;
         p.rules_ = QList<Rule>(rules);
         p.otherwise_ = std::move(otherwise);
@@ -94,7 +94,7 @@ public:
 
     friend bool operator==(const WidgetStateProperty&, const WidgetStateProperty&) = default;
 
-private:
+  private:
     QList<Rule> rules_;
     std::optional<T> otherwise_;
 };

@@ -12,7 +12,7 @@ using namespace ui::material;
 
 class TestColorScheme : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void blueSeed_data();
     void blueSeed();
     void hctRoundTrip_data();
@@ -76,8 +76,8 @@ void TestColorScheme::solverKeepsToneOutOfGamut() {
     for (double hue : {0.0, 90.0, 200.0, 282.0}) {
         for (double tone : {10.0, 50.0, 95.0}) {
             const hct::Hct h = hct::Hct::from(hue, 200.0, tone);
-            QVERIFY2(std::abs(h.tone() - tone) < 0.5, qPrintable(QStringLiteral("hue %1 tone %2 -> %3")
-                                                                     .arg(hue).arg(tone).arg(h.tone())));
+            QVERIFY2(std::abs(h.tone() - tone) < 0.5,
+                     qPrintable(QStringLiteral("hue %1 tone %2 -> %3").arg(hue).arg(tone).arg(h.tone())));
             QVERIFY(h.chroma() < 200.0);
             QVERIFY(h.chroma() > 5.0);
         }
@@ -88,7 +88,8 @@ void TestColorScheme::solverKeepsToneOutOfGamut() {
 }
 
 void TestColorScheme::everyRoleSetAndTonesOrdered() {
-    for (QColor seed : {QColor(0, 0, 0), QColor(255, 255, 255), QColor(0x80, 0x80, 0x80), QColor(255, 0, 0)}) {
+    for (QColor seed :
+         {QColor(0, 0, 0), QColor(255, 255, 255), QColor(0x80, 0x80, 0x80), QColor(255, 0, 0)}) {
         for (bool dark : {false, true}) {
             const DynamicScheme s(seed, dark);
             const ColorScheme cs = s.toColorScheme();
@@ -113,7 +114,8 @@ void TestColorScheme::roleKeys() {
     }
     QCOMPARE(colorRoleKey(ColorRole::onPrimaryFixedVariant), QStringLiteral("on_primary_fixed_variant"));
     // The older name of the highest surface container.
-    QCOMPARE(colorRoleFromKey(u"surface_variant"), std::optional<ColorRole>(ColorRole::surfaceContainerHighest));
+    QCOMPARE(colorRoleFromKey(u"surface_variant"),
+             std::optional<ColorRole>(ColorRole::surfaceContainerHighest));
     QCOMPARE(colorRoleFromKey(u"background"), std::nullopt);
     QCOMPARE(colorRoleFromKey(u"onPrimary"), std::nullopt);
 }
@@ -187,9 +189,9 @@ void TestColorScheme::swatchScheme() {
     QCOMPARE(*ColorScheme::fromSwatch(shades).onPrimary, QColor(0, 0, 0));  // amber 500 is light
     materialSwatch(QStringLiteral("indigo"))->tenShades(shades);
     const ColorScheme dark = ColorScheme::fromSwatch(shades, std::nullopt, Brightness::dark);
-    QCOMPARE(*dark.onPrimary, QColor(255, 255, 255));            // indigo 500 is dark
-    QCOMPARE(*dark.secondary, QColor(0x64, 0xFF, 0xDA));          // teal accent 200
-    QCOMPARE(*dark.surface, QColor(0x42, 0x42, 0x42));            // grey 800
+    QCOMPARE(*dark.onPrimary, QColor(255, 255, 255));     // indigo 500 is dark
+    QCOMPARE(*dark.secondary, QColor(0x64, 0xFF, 0xDA));  // teal accent 200
+    QCOMPARE(*dark.surface, QColor(0x42, 0x42, 0x42));    // grey 800
     QCOMPARE(dark.brightness, Brightness::dark);
 }
 

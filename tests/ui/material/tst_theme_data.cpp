@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(ui::material::TextThemeStyle)
 
 class TestThemeData : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void material3TypeScale_data();
     void material3TypeScale();
     void material2TypeScale_data();
@@ -39,7 +39,8 @@ private Q_SLOTS:
 };
 
 namespace {
-void scaleRow(const char* name, TextThemeStyle s, double size, int weight, double lineHeight, double tracking) {
+void scaleRow(const char* name, TextThemeStyle s, double size, int weight, double lineHeight,
+              double tracking) {
     QTest::newRow(name) << s << size << weight << lineHeight << tracking;
 }
 }  // namespace
@@ -137,7 +138,8 @@ void TestThemeData::fontFamilyAppliesToEveryStyle() {
     const ThemeData t = ThemeData::create({.fontFamily = QStringLiteral("Noto Serif")});
     for (int i = 0; i <= static_cast<int>(TextThemeStyle::labelSmall); ++i) {
         QCOMPARE(*t.textTheme.get(static_cast<TextThemeStyle>(i)).fontFamily, QStringLiteral("Noto Serif"));
-        QCOMPARE(*t.primaryTextTheme.get(static_cast<TextThemeStyle>(i)).fontFamily, QStringLiteral("Noto Serif"));
+        QCOMPARE(*t.primaryTextTheme.get(static_cast<TextThemeStyle>(i)).fontFamily,
+                 QStringLiteral("Noto Serif"));
     }
     QCOMPARE(t.fontFamily, std::optional<QString>(QStringLiteral("Noto Serif")));
 }
@@ -156,8 +158,8 @@ void TestThemeData::defaultThemeIsBlueSeededMaterial3() {
 }
 
 void TestThemeData::seedWinsOverSwatch() {
-    const ThemeData t = ThemeData::create(
-        {.colorSchemeSeed = QColor(0xFF, 0x57, 0x22), .primarySwatch = *materialSwatch(QStringLiteral("green"))});
+    const ThemeData t = ThemeData::create({.colorSchemeSeed = QColor(0xFF, 0x57, 0x22),
+                                           .primarySwatch = *materialSwatch(QStringLiteral("green"))});
     QVERIFY(t.colorScheme == ColorScheme::fromSeed(QColor(0xFF, 0x57, 0x22)));
     QVERIFY(!t.primarySwatch.has_value());
 }
@@ -175,15 +177,16 @@ void TestThemeData::swatchThemeIsMaterial2Colours() {
     // Material 2 without a swatch: the blue swatch.
     const ThemeData blue = ThemeData::create({.useMaterial3 = false});
     QCOMPARE(*blue.colorScheme.primary, QColor(0x21, 0x96, 0xF3));
-    const ThemeData dark =
-        ThemeData::create({.brightness = Brightness::dark, .useMaterial3 = false});
-    QCOMPARE(dark.primaryColor, QColor(0x21, 0x21, 0x21));  // grey 900
+    const ThemeData dark = ThemeData::create({.brightness = Brightness::dark, .useMaterial3 = false});
+    QCOMPARE(dark.primaryColor, QColor(0x21, 0x21, 0x21));             // grey 900
     QCOMPARE(dark.scaffoldBackgroundColor, QColor(0x30, 0x30, 0x30));  // grey 850
 }
 
 void TestThemeData::densityAndTransitions() {
-    QCOMPARE(ThemeData::create({.platform = TargetPlatform::windows}).visualDensity, VisualDensity::compact());
-    QCOMPARE(ThemeData::create({.platform = TargetPlatform::android}).visualDensity, VisualDensity::standard());
+    QCOMPARE(ThemeData::create({.platform = TargetPlatform::windows}).visualDensity,
+             VisualDensity::compact());
+    QCOMPARE(ThemeData::create({.platform = TargetPlatform::android}).visualDensity,
+             VisualDensity::standard());
     QCOMPARE(ThemeData::create({.visualDensity = VisualDensity::comfortable()}).visualDensity,
              VisualDensity::comfortable());
     QCOMPARE(VisualDensity::comfortable().baseSizeAdjustment(), QPointF(-4, -4));
@@ -275,6 +278,11 @@ void TestThemeData::componentDefaultsMaterial2() {
     QCOMPARE(*floatingActionButtonDefaults(t).shape, ShapeBorder::circle());
     QCOMPARE(*floatingActionButtonDefaults(t).highlightElevation, 12.0);
     QCOMPARE(*elevatedButtonDefaults(t).minimumSize->resolve({}), QSizeF(64, 36));
+    // Selection controls mark the selected state with the secondary colour.
+    QCOMPARE(*checkboxDefaults(t).fillColor->resolve({WidgetState::selected}), *t.colorScheme.secondary);
+    QCOMPARE(checkboxDefaults(t).side->resolve({})->value().color, t.unselectedWidgetColor);
+    QCOMPARE(*radioDefaults(t).fillColor->resolve({WidgetState::selected}), *t.colorScheme.secondary);
+    QCOMPARE(*switchDefaults(t).thumbColor->resolve({}), QColor(0xFA, 0xFA, 0xFA));  // grey 50
 }
 
 void TestThemeData::buttonDefaultsPerState() {
@@ -308,15 +316,17 @@ void TestThemeData::buttonDefaultsPerState() {
 }
 
 void TestThemeData::widgetStateResolution() {
-    auto p = ColorProperty::of({{{WidgetState::hovered}, QColor(1, 0, 0)}, {{WidgetState::pressed}, QColor(2, 0, 0)}},
-                               QColor(9, 0, 0));
+    auto p = ColorProperty::of(
+        {{{WidgetState::hovered}, QColor(1, 0, 0)}, {{WidgetState::pressed}, QColor(2, 0, 0)}},
+        QColor(9, 0, 0));
     QCOMPARE(*p.resolve({}), QColor(9, 0, 0));
     QCOMPARE(*p.resolve({WidgetState::pressed}), QColor(2, 0, 0));
     // The first matching rule wins, whatever order the states are given in.
     QCOMPARE(*p.resolve({WidgetState::pressed, WidgetState::hovered}), QColor(1, 0, 0));
     auto noFallback = ColorProperty::of({{{WidgetState::focused}, QColor(3, 0, 0)}});
     QVERIFY(!noFallback.resolve({WidgetState::hovered}).has_value());
-    auto both = DoubleProperty::of({{{WidgetState::selected, WidgetState::hovered}, 2}, {{WidgetState::hovered}, 1}});
+    auto both =
+        DoubleProperty::of({{{WidgetState::selected, WidgetState::hovered}, 2}, {{WidgetState::hovered}, 1}});
     QCOMPARE(*both.resolve({WidgetState::hovered}), 1.0);
     QCOMPARE(*both.resolve({WidgetState::hovered, WidgetState::selected}), 2.0);
     QCOMPARE(widgetStateFromName(QStringLiteral("ScrolledUnder")), std::optional(WidgetState::scrolledUnder));
@@ -365,9 +375,12 @@ void TestThemeData::fixCupertinoThemeAdjusts() {
 
 void TestThemeData::iosColors() {
     QCOMPARE(ios::iosColorNames().size(), 46);
-    QCOMPARE(ios::iosColor(QStringLiteral("activeblue"))->resolve(Brightness::light), QColor(0x00, 0x7A, 0xFF));
-    QCOMPARE(ios::iosColor(QStringLiteral("activeblue"))->resolve(Brightness::dark), QColor(0x0A, 0x84, 0xFF));
-    QCOMPARE(ios::iosColor(QStringLiteral("destructivered"))->resolve(Brightness::dark), QColor(0xFF, 0x45, 0x3A));
+    QCOMPARE(ios::iosColor(QStringLiteral("activeblue"))->resolve(Brightness::light),
+             QColor(0x00, 0x7A, 0xFF));
+    QCOMPARE(ios::iosColor(QStringLiteral("activeblue"))->resolve(Brightness::dark),
+             QColor(0x0A, 0x84, 0xFF));
+    QCOMPARE(ios::iosColor(QStringLiteral("destructivered"))->resolve(Brightness::dark),
+             QColor(0xFF, 0x45, 0x3A));
     QCOMPARE(ios::iosColor(QStringLiteral("systemgrey5"))->light, ios::colors::lightBackgroundGray);
     QCOMPARE(ios::iosColor(QStringLiteral("systemgrey5"))->dark, QColor(0x2C, 0x2C, 0x2E));
     QCOMPARE(ios::iosColor(QStringLiteral("inactivegray"))->dark, QColor(0x75, 0x75, 0x75));

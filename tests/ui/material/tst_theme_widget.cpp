@@ -2,9 +2,9 @@
 // the data changes, and AnimatedTheme moves between two themes over its duration on the clock.
 #include "ui/ios/cupertino_theme_widget.h"
 #include "ui/material/theme.h"
-#include "ui/widgets/icon.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/align.h"
+#include "ui/widgets/icon.h"
 #include "ui/widgets/sized_box.h"
 
 #include <QtTest>
@@ -34,7 +34,7 @@ ThemeDataPtr themeOf(QColor seed, Brightness b = Brightness::light) {
 
 class TestThemeWidget : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void ofFindsNearestOrFallback();
     void dependentsRebuildOnlyOnChange();
     void animatedThemeInterpolates();
@@ -106,14 +106,17 @@ void TestThemeWidget::animatedThemeRetargetsMidway() {
     const ThemeDataPtr a = themeOf(QColor(255, 0, 0));
     const ThemeDataPtr b = themeOf(QColor(0, 0, 255), Brightness::dark);
     const ThemeDataPtr c = themeOf(QColor(0, 160, 0));
-    t.pumpWidget(make<AnimatedTheme>({.data = a, .duration = std::chrono::milliseconds(400), .child = child}));
-    t.pumpWidget(make<AnimatedTheme>({.data = b, .duration = std::chrono::milliseconds(400), .child = child}));
+    t.pumpWidget(
+        make<AnimatedTheme>({.data = a, .duration = std::chrono::milliseconds(400), .child = child}));
+    t.pumpWidget(
+        make<AnimatedTheme>({.data = b, .duration = std::chrono::milliseconds(400), .child = child}));
     t.pump(200);
     const QColor midway = seen.colors.last();
     QVERIFY(midway != a->scaffoldBackgroundColor && midway != b->scaffoldBackgroundColor);
 
     // A new target mid-animation continues from the colour on screen, without a jump.
-    t.pumpWidget(make<AnimatedTheme>({.data = c, .duration = std::chrono::milliseconds(400), .child = child}));
+    t.pumpWidget(
+        make<AnimatedTheme>({.data = c, .duration = std::chrono::milliseconds(400), .child = child}));
     QCOMPARE(seen.colors.last(), midway);
     t.pump(400);
     QCOMPARE(seen.colors.last(), c->scaffoldBackgroundColor);

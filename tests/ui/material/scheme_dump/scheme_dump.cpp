@@ -13,7 +13,9 @@ using namespace ui::material;
 
 namespace {
 
-QString hex(const QColor& c) { return QStringLiteral("#%1").arg(c.rgba(), 8, 16, QLatin1Char('0')).toUpper(); }
+QString hex(const QColor& c) {
+    return QStringLiteral("#%1").arg(c.rgba(), 8, 16, QLatin1Char('0')).toUpper();
+}
 
 QJsonObject schemeJson(const ColorScheme& scheme) {
     QJsonObject o;
@@ -49,8 +51,10 @@ int main(int argc, char** argv) {
         }
         const QColor seed = QColor::fromRgba(0xFF000000u | value);
         QJsonObject entry;
-        entry.insert(QStringLiteral("light"), schemeJson(ColorScheme::fromSeed(seed, Brightness::light, contrast)));
-        entry.insert(QStringLiteral("dark"), schemeJson(ColorScheme::fromSeed(seed, Brightness::dark, contrast)));
+        entry.insert(QStringLiteral("light"),
+                     schemeJson(ColorScheme::fromSeed(seed, Brightness::light, contrast)));
+        entry.insert(QStringLiteral("dark"),
+                     schemeJson(ColorScheme::fromSeed(seed, Brightness::dark, contrast)));
         out.insert(arg, entry);
     }
     std::fputs(QJsonDocument(out).toJson(QJsonDocument::Compact).constData(), stdout);
