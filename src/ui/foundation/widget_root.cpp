@@ -57,6 +57,12 @@ void WidgetRoot::clear() {
     root_.reset();
 }
 
+HitTestResult WidgetRoot::hitTest(const QPointF& windowPosition) const {
+    HitTestResult result;
+    if (RenderView* v = renderView()) v->hitTest(result, v->mapFromScene(windowPosition));
+    return result;
+}
+
 void WidgetRoot::pump() {
     owner_.buildScope();
     if (RenderView* v = renderView()) v->flush();

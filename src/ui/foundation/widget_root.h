@@ -3,6 +3,7 @@
 #include "ui/foundation/build_owner.h"
 #include "ui/foundation/widget.h"
 #include "ui/painting/basic_types.h"
+#include "ui/rendering/hit_test.h"
 
 #include <QObject>
 #include <QPointer>
@@ -37,6 +38,9 @@ public:
 
     // Runs pending builds and layout synchronously.
     void pump();
+
+    // The render boxes under a window position, topmost (deepest) first.
+    HitTestResult hitTest(const QPointF& windowPosition) const;
 
 private:
     QPointer<QQuickWindow> window_;

@@ -106,9 +106,7 @@ QRectF WidgetTester::rectOf(const Key& key) const {
 }
 
 HitTestResult WidgetTester::hitTest(const QPointF& windowPosition) const {
-    HitTestResult result;
-    if (RenderView* v = root_->renderView()) v->hitTest(result, v->mapFromScene(windowPosition));
-    return result;
+    return root_->hitTest(windowPosition);
 }
 
 QImage WidgetTester::grab() {
