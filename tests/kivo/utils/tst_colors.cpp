@@ -4,6 +4,9 @@
 #include "kivo/utils/value_readers.h"
 #include "ui/foundation/build_context.h"
 #include "ui/material/material_colors.h"
+#include "ui/material/theme.h"
+#include "ui/testing/widget_tester.h"
+#include "ui/widgets/sized_box.h"
 
 #include <QtTest>
 
@@ -97,6 +100,7 @@ class TestColors : public QObject {
     void opacityAppliesToEveryVariant();
     void darken();
     void attributeGetter();
+    void attributeGetterReadsTheThemeInScope();
 };
 
 void TestColors::grammar_data() {
@@ -407,5 +411,28 @@ void TestColors::attributeGetter() {
     QCOMPARE(c.attrColor(u"color", &context)->rgba(), 0x80F44336u);
 }
 
-QTEST_GUILESS_MAIN(TestColors)
+void TestColors::attributeGetterReadsTheThemeInScope() {
+    installValueReaders();
+    const Control c("c1", "page", "container", std::nullopt, {},
+                    AttrMap::fromEntries({{"color", "primary"}, {"other", "red"}}));
+    auto data = std::make_shared<ui::material::ThemeData>();
+    data->colorScheme = fullScheme();
+
+    ui::testing::WidgetTester t({100, 100});
+    t.pumpWidget(ui::make<ui::material::Theme>(
+        {.data = data,
+         .child = ui::make<ui::SizedBox>({.key = ui::ValueKey("inside"), .width = 10, .height = 10})}));
+    ui::Element* inside = t.findByKey(ui::ValueKey("inside"));
+    QVERIFY(inside);
+    QCOMPARE(c.attrColor(u"color", inside)->rgba(), 0xFF000001u);
+    QCOMPARE(c.attrColor(u"other", inside)->rgba(), 0xFFF44336u);
+
+    // Outside any theme, role names are not resolved.
+    t.pumpWidget(ui::make<ui::SizedBox>({.key = ui::ValueKey("outside"), .width = 10, .height = 10}));
+    ui::Element* outside = t.findByKey(ui::ValueKey("outside"));
+    QVERIFY(outside);
+    QCOMPARE(c.attrColor(u"color", outside), std::nullopt);
+}
+
+QTEST_MAIN(TestColors)
 #include "tst_colors.moc"
