@@ -47,7 +47,7 @@ TargetPlatform targetPlatformFromText(const std::optional<QString>& text) {
     if (!text) return TargetPlatform::windows;
     static const std::pair<const char*, TargetPlatform> kNames[] = {
         {"android", TargetPlatform::android}, {"fuchsia", TargetPlatform::fuchsia}, {"ios", TargetPlatform::iOS},
-        {"linux", TargetPlatform::linux},     {"macos", TargetPlatform::macOS},     {"windows", TargetPlatform::windows},
+        {"linux", TargetPlatform::linuxOS},     {"macos", TargetPlatform::macOS},     {"windows", TargetPlatform::windows},
     };
     const QString lower = text->toLower();
     for (const auto& [name, platform] : kNames) {

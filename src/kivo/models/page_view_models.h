@@ -59,7 +59,8 @@ struct RoutesViewModel {
 };
 
 // The target platform named by the page's "platform" attribute.
-enum class TargetPlatform { android, fuchsia, iOS, linux, macOS, windows };
+// ("linux" is a predefined macro in GNU mode, hence linuxOS.)
+enum class TargetPlatform { android, fuchsia, iOS, linuxOS, macOS, windows };
 
 // Compared without regard to case; "windows" when missing or unknown.
 TargetPlatform targetPlatformFromText(const std::optional<QString>& text);
