@@ -83,8 +83,9 @@ int main(int argc, char** argv) {
             store.flush();
         });
 
-        // The same with 1,000 bound controls on the page (a visible screenful and more).
-        for (int i = 1; i <= 1000; ++i) bindings.push_back(bind(QStringLiteral("c%1").arg(i)));
+        // The same with 1,000 more bound texts (a screenful and more): each costs one view-model
+        // computation and one comparison per published state, whatever the size of the page.
+        for (int i = n - 1000; i < n; ++i) bindings.push_back(bind(QStringLiteral("c%1").arg(i)));
         const double withBindings = microsecondsPer(2000, [&](int i) {
             store.dispatch(UpdateControlPropsAction{{{PropertyChange{target, {{QStringLiteral("value"), QString::number(i)}}}}}});
             store.flush();
