@@ -265,6 +265,22 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("at (%1,%2): got %3").arg(p.at.x()).arg(p.at.y()).arg(out.pixelColor(p.at).name())));
     }
 
+    void centerSlice() {
+        // a 30x30 image: a 10 px red frame around a blue centre
+        QImage img(30, 30, QImage::Format_ARGB32);
+        img.fill(red);
+        QPainter(&img).fillRect(10, 10, 10, 10, blue);
+        DecorationImage di;
+        di.image = ImageSource::fromBytes("x");
+        di.centerSlice = QRectF(10, 10, 10, 10);
+        const QImage out = render(BoxDecoration{.image = di}, img);
+        // the frame keeps its 10 px on the 100 px box, the centre stretches
+        for (const Probe& p : QList<Probe>{{{35, 80}, red}, {{80, 35}, red}, {{125, 80}, red}, {{45, 80}, blue},
+                                           {{80, 80}, blue}, {{114, 114}, blue}})
+            QVERIFY2(near(out.pixelColor(p.at), p.expected, 10),
+                     qPrintable(QStringLiteral("at (%1,%2): got %3").arg(p.at.x()).arg(p.at.y()).arg(out.pixelColor(p.at).name())));
+    }
+
     void decoratedBoxPositions() {
         ui::testing::WidgetTester t({200, 200});
         auto tree = [](DecorationPosition position) {

@@ -174,6 +174,27 @@ std::shared_ptr<QSGTexture> cachedTexture(QQuickWindow* window, const QString& k
     return tex;
 }
 
+}  // namespace
+
+QList<std::pair<QRectF, QRectF>> ninePatchPieces(QSizeF ts, const QRectF& bounds, double l, double t, double r,
+                                                 double b, double dpr) {
+    QList<std::pair<QRectF, QRectF>> out;
+    const double xs[4] = {0, l, ts.width() - r, ts.width()};
+    const double ys[4] = {0, t, ts.height() - b, ts.height()};
+    const double xd[4] = {bounds.left(), bounds.left() + l / dpr, bounds.right() - r / dpr, bounds.right()};
+    const double yd[4] = {bounds.top(), bounds.top() + t / dpr, bounds.bottom() - b / dpr, bounds.bottom()};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const QRectF src(QPointF(xs[i], ys[j]), QPointF(xs[i + 1], ys[j + 1]));
+            const QRectF dst(QPointF(xd[i], yd[j]), QPointF(xd[i + 1], yd[j + 1]));
+            if (src.width() <= 0 || src.height() <= 0 || dst.width() <= 0 || dst.height() <= 0) continue;
+            out.append({src, dst});
+        }
+    return out;
+}
+
+namespace {
+
 // ---- QPainter path ----
 
 void paintShadows(QPainter& p, const Resolved& r, const QRectF& rect, double dpr) {
@@ -228,7 +249,15 @@ void paintImage(QPainter& p, const Resolved& r, const DecorationPaint& dp) {
     p.setClipPath(pathOf(r.shape), Qt::IntersectClip);
     p.setRenderHint(QPainter::SmoothPixmapTransform, di.filterQuality != FilterQuality::none);
     const ImagePlacement pl = placeImage(di, QSizeF(img.size()), dp.rect, dp.direction);
-    for (const QRectF& t : pl.tiles) p.drawImage(t, img, pl.source);
+    if (di.centerSlice && !di.centerSlice->isEmpty() && !pl.tiles.isEmpty()) {
+        const QRectF cs = *di.centerSlice;
+        for (const auto& [src, dst] : ninePatchPieces(QSizeF(img.size()), pl.tiles.first(), cs.left(), cs.top(),
+                                                      img.width() - cs.right(), img.height() - cs.bottom(),
+                                                      di.scale > 0 ? di.scale : 1.0))
+            p.drawImage(dst, img, src);
+    } else {
+        for (const QRectF& t : pl.tiles) p.drawImage(t, img, pl.source);
+    }
     p.restore();
 }
 
@@ -540,18 +569,8 @@ QSGImageNode* imageNode(QQuickWindow* w, QSGTexture* tex, const QRectF& rect, co
 QSGNode* ninePatch(QQuickWindow* w, QSGTexture* tex, const QRectF& bounds, double l, double t, double r, double b,
                    double dpr, bool smooth) {
     auto* group = new QSGNode;
-    const QSizeF ts = tex->textureSize();
-    const double xs[4] = {0, l, ts.width() - r, ts.width()};
-    const double ys[4] = {0, t, ts.height() - b, ts.height()};
-    const double xd[4] = {bounds.left(), bounds.left() + l / dpr, bounds.right() - r / dpr, bounds.right()};
-    const double yd[4] = {bounds.top(), bounds.top() + t / dpr, bounds.bottom() - b / dpr, bounds.bottom()};
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) {
-            const QRectF src(QPointF(xs[i], ys[j]), QPointF(xs[i + 1], ys[j + 1]));
-            const QRectF dst(QPointF(xd[i], yd[j]), QPointF(xd[i + 1], yd[j + 1]));
-            if (src.width() <= 0 || src.height() <= 0 || dst.width() <= 0 || dst.height() <= 0) continue;
-            group->appendChildNode(imageNode(w, tex, dst, src, smooth));
-        }
+    for (const auto& [src, dst] : ninePatchPieces(QSizeF(tex->textureSize()), bounds, l, t, r, b, dpr))
+        group->appendChildNode(imageNode(w, tex, dst, src, smooth));
     return group;
 }
 

@@ -58,6 +58,11 @@ struct ImagePlacement {
 ImagePlacement placeImage(const DecorationImage& image, QSizeF imagePixelSize, const QRectF& rect,
                           TextDirection direction);
 
+// The nine (source, destination) rectangles of a nine-patch: insets l, t, r, b in image pixels
+// keep their size (divided by `dpr`), the edges and the centre stretch over `bounds`.
+QList<std::pair<QRectF, QRectF>> ninePatchPieces(QSizeF imageSize, const QRectF& bounds, double l, double t, double r,
+                                                 double b, double dpr);
+
 // Applies colour filter, inversion and opacity of a decoration image to its pixels.
 QImage processDecorationImage(const QImage& image, const std::optional<ColorFilter>& filter, bool invert,
                               double opacity);
