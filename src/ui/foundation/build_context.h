@@ -14,7 +14,7 @@ class StateBase;
 
 // What a widget's build sees of its place in the tree. Every element is a build context.
 class BuildContext {
-public:
+  public:
     virtual ~BuildContext() = default;
 
     virtual const Widget& widget() const = 0;
@@ -61,7 +61,7 @@ public:
             if (!visit(s)) return;
     }
 
-protected:
+  protected:
     virtual StateBase* firstAncestorState() const = 0;
     virtual StateBase* nextAncestorState(StateBase* from) const = 0;
 };

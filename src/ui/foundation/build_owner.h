@@ -11,7 +11,7 @@ class Element;
 // Keeps the list of dirty elements and rebuilds them once per event-loop turn, parents first.
 class BuildOwner : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit BuildOwner(QObject* parent = nullptr);
     ~BuildOwner() override;
 
@@ -27,7 +27,7 @@ public:
     // Elements leaving the tree are taken off the dirty list.
     void forgetElement(Element* element);
 
-private:
+  private:
     std::vector<Element*> dirty_;
     bool scheduled_ = false;
     bool building_ = false;

@@ -9,7 +9,7 @@ namespace ui {
 // The time source of the toolkit (animations, timers of widgets). Tests install a ManualClock and
 // advance it by hand instead of sleeping.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Milliseconds since an arbitrary fixed point.
     virtual double nowMs() const = 0;
@@ -25,27 +25,27 @@ public:
     // Installs `clock` (not owned); null restores the system clock. Returns the previous one.
     static Clock* setCurrent(Clock* clock);
 
-protected:
+  protected:
     void notifyListeners();
 
-private:
+  private:
     std::vector<std::pair<int, Listener>> listeners_;
     int nextId_ = 1;
 };
 
 // Monotonic wall time.
 class SystemClock : public Clock {
-public:
+  public:
     SystemClock() { timer_.start(); }
     double nowMs() const override { return static_cast<double>(timer_.nsecsElapsed()) / 1e6; }
 
-private:
+  private:
     QElapsedTimer timer_;
 };
 
 // A clock that only moves when told to.
 class ManualClock : public Clock {
-public:
+  public:
     explicit ManualClock(double startMs = 0.0) : now_(startMs) {}
     double nowMs() const override { return now_; }
     // Moves the time forward and tells the listeners.
@@ -54,17 +54,17 @@ public:
         notifyListeners();
     }
 
-private:
+  private:
     double now_;
 };
 
 // Installs a clock for the lifetime of the guard (tests).
 class ScopedClock {
-public:
+  public:
     explicit ScopedClock(Clock* clock) : previous_(Clock::setCurrent(clock)) {}
     ~ScopedClock() { Clock::setCurrent(previous_); }
 
-private:
+  private:
     Clock* previous_;
 };
 

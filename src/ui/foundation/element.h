@@ -21,7 +21,7 @@ using InheritedMap = std::unordered_map<std::type_index, InheritedElement*>;
 // An instance of a widget at a place in the tree. Elements own their children, keep states and
 // render boxes across rebuilds and reconcile new widgets against the old ones by type and key.
 class Element : public BuildContext {
-public:
+  public:
     Element();
     ~Element() override;
     Element(const Element&) = delete;
@@ -78,13 +78,14 @@ public:
     std::unique_ptr<Element> inflateWidget(const WidgetPtr& widget, int slot);
     // Reconciles `child` with `newWidget`: updates in place when possible, else replaces it
     // (a null widget removes the child). Returns the element now in that place.
-    std::unique_ptr<Element> updateChild(std::unique_ptr<Element> child, const WidgetPtr& newWidget, int slot);
+    std::unique_ptr<Element> updateChild(std::unique_ptr<Element> child, const WidgetPtr& newWidget,
+                                         int slot);
 
     // Renders the tree below this element as an indented text (for debugging and tests).
     QString toStringDeep() const;
     virtual QString toStringShort() const;
 
-protected:
+  protected:
     virtual void performRebuild() {}
     // Rebuilds now whether dirty or not (after an update from the parent).
     void forceRebuild() {
@@ -102,7 +103,7 @@ protected:
     // Inherited widgets visible here (set at mount from the parent; inherited elements add theirs).
     const InheritedMap* inheritedWidgets_ = nullptr;
 
-private:
+  private:
     friend class BuildOwner;
     friend class InheritedElement;
     friend class StatefulElement;
@@ -122,13 +123,13 @@ private:
 
 // An element that builds one child from its widget or state.
 class ComponentElement : public Element {
-public:
+  public:
     void mount(Element* parent, int slot) override;
     void unmount() override;
     void visitChildren(const std::function<void(Element*)>& visitor) const override;
     Element* child() const { return child_.get(); }
 
-protected:
+  protected:
     virtual WidgetPtr build() = 0;
     // Called once before the first build (states initialise here).
     virtual void firstBuild() { rebuild(); }
@@ -140,15 +141,15 @@ protected:
 WidgetPtr buildErrorWidgetFor(const Element& element, const QString& message);
 
 class StatelessElement : public ComponentElement {
-public:
+  public:
     void update(WidgetPtr newWidget) override;
 
-protected:
+  protected:
     WidgetPtr build() override;
 };
 
 class StatefulElement : public ComponentElement {
-public:
+  public:
     explicit StatefulElement(std::unique_ptr<StateBase> state);
     ~StatefulElement() override;
     StateBase* stateBase() const override { return state_.get(); }
@@ -156,12 +157,12 @@ public:
     void unmount() override;
     void didChangeDependencies() override;
 
-protected:
+  protected:
     WidgetPtr build() override;
     void firstBuild() override;
     void performRebuild() override;
 
-private:
+  private:
     std::unique_ptr<StateBase> state_;
     QString initError_;
     bool didChangeDependencies_ = false;
@@ -169,42 +170,42 @@ private:
 
 // An element that passes its widget's child through.
 class ProxyElement : public ComponentElement {
-public:
+  public:
     void update(WidgetPtr newWidget) override;
 
-protected:
+  protected:
     WidgetPtr build() override;
     virtual void updated(const ProxyWidget& oldWidget) {}
 };
 
 class InheritedElement : public ProxyElement {
-public:
+  public:
     void mount(Element* parent, int slot) override;
     void unmount() override;
     void addDependent(Element* e) { dependents_.insert(e); }
     void removeDependent(Element* e) { dependents_.erase(e); }
 
-protected:
+  protected:
     void updated(const ProxyWidget& oldWidget) override;
     void updateInheritance() override;
 
-private:
+  private:
     InheritedMap map_;
     std::unordered_set<Element*> dependents_;
 };
 
 class ParentDataElement : public ProxyElement {
-public:
+  public:
     // Applies this widget's data to the render box of `box` (called when a render box below mounts).
     void applyParentData(RenderBox& box) const;
 
-protected:
+  protected:
     void updated(const ProxyWidget& oldWidget) override;
 };
 
 // An element that owns a render box and attaches it to the nearest ancestor render box.
 class RenderObjectElement : public Element {
-public:
+  public:
     ~RenderObjectElement() override;
     RenderBox* renderObject() const override { return renderObject_; }
     void mount(Element* parent, int slot) override;
@@ -216,10 +217,10 @@ public:
     virtual void moveRenderObjectChild(RenderBox* child, int oldSlot, int newSlot) {}
     virtual void removeRenderObjectChild(RenderBox* child);
 
-protected:
+  protected:
     void performRebuild() override;
 
-private:
+  private:
     RenderBox* renderObject_ = nullptr;
     RenderObjectElement* ancestorRenderObjectElement_ = nullptr;
 };
@@ -227,19 +228,19 @@ private:
 class LeafRenderObjectElement : public RenderObjectElement {};
 
 class SingleChildRenderObjectElement : public RenderObjectElement {
-public:
+  public:
     void mount(Element* parent, int slot) override;
     void update(WidgetPtr newWidget) override;
     void unmount() override;
     void visitChildren(const std::function<void(Element*)>& visitor) const override;
     Element* child() const { return child_.get(); }
 
-private:
+  private:
     std::unique_ptr<Element> child_;
 };
 
 class MultiChildRenderObjectElement : public RenderObjectElement {
-public:
+  public:
     void mount(Element* parent, int slot) override;
     void update(WidgetPtr newWidget) override;
     void unmount() override;
@@ -249,7 +250,7 @@ public:
     void removeRenderObjectChild(RenderBox* child) override;
     const std::vector<std::unique_ptr<Element>>& children() const { return children_; }
 
-private:
+  private:
     // Gives the render box its children in element order.
     void syncRenderChildren();
     std::vector<std::unique_ptr<Element>> children_;

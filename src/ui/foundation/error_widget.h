@@ -9,7 +9,7 @@ namespace ui {
 
 // Shown in place of a widget whose build threw: a red box with the message.
 class ErrorWidget : public LeafRenderObjectWidget {
-public:
+  public:
     struct Args {
         Key key;
         QString message;

@@ -8,7 +8,7 @@ class Element;
 
 // Where mounted elements with global keys are found (GUI thread only).
 class GlobalKeyRegistry {
-public:
+  public:
     static void registerElement(const Key& key, Element* element);
     static void unregisterElement(const Key& key, Element* element);
     static Element* find(const Key& key);

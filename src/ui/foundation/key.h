@@ -15,7 +15,7 @@ class StateBase;
 // A widget's identity among its siblings (a value key) or in the whole tree (a global key).
 // Keys are small handles: copies of a key are the same key. A default-constructed Key is "no key".
 class Key {
-public:
+  public:
     Key() = default;
 
     bool isNull() const { return !d_; }
@@ -29,14 +29,14 @@ public:
 
     struct Data;
 
-protected:
+  protected:
     explicit Key(std::shared_ptr<Data> d) : d_(std::move(d)) {}
     std::shared_ptr<Data> d_;
 };
 
 // A key equal to every other value key holding an equal value (strings, numbers, booleans).
 class ValueKey : public Key {
-public:
+  public:
     ValueKey(const QString& value);
     ValueKey(const char* value);
     ValueKey(qint64 value);
@@ -48,7 +48,7 @@ public:
 // A key unique to this object (and its copies). A widget carrying it can be reached from anywhere
 // while it is mounted: its element, build context, state and render box.
 class GlobalKey : public Key {
-public:
+  public:
     GlobalKey();
     Element* currentElement() const;
     BuildContext* currentContext() const;

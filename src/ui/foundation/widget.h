@@ -34,7 +34,7 @@ std::shared_ptr<const W> make(A&&... a) {
 
 // The base of every widget: an immutable description of part of the interface with an optional key.
 class Widget {
-public:
+  public:
     explicit Widget(Key key = {}) : key_(std::move(key)) {}
     virtual ~Widget() = default;
     Widget(const Widget&) = delete;
@@ -53,13 +53,13 @@ public:
     // The widget's type name for debugging and error messages.
     virtual QString debugName() const;
 
-private:
+  private:
     Key key_;
 };
 
 // A widget that describes itself with other widgets.
 class StatelessWidget : public Widget {
-public:
+  public:
     using Widget::Widget;
     virtual WidgetPtr build(BuildContext& context) const = 0;
     std::unique_ptr<Element> createElement() const override;
@@ -68,7 +68,7 @@ public:
 // The long-lived state of a stateful widget: created once when the widget is mounted, told when
 // its widget changes, disposed when it leaves the tree, and able to ask for a rebuild.
 class StateBase {
-public:
+  public:
     virtual ~StateBase() = default;
 
     // The element of this state, as a build context (valid while mounted).
@@ -85,11 +85,11 @@ public:
     virtual void dispose() {}
     virtual WidgetPtr build(BuildContext& context) = 0;
 
-protected:
+  protected:
     const Widget& widgetBase() const { return *widget_; }
     virtual void didUpdateWidgetBase(const Widget& oldWidget) {}
 
-private:
+  private:
     friend class StatefulElement;
     Element* element_ = nullptr;
     std::shared_ptr<const Widget> widget_;
@@ -99,12 +99,12 @@ private:
 // The state of a stateful widget of type W.
 template <class W>
 class State : public StateBase {
-public:
+  public:
     const W& widget() const { return static_cast<const W&>(widgetBase()); }
     // The widget was replaced by a new configuration of the same type and key.
     virtual void didUpdateWidget(const W& oldWidget) {}
 
-protected:
+  protected:
     void didUpdateWidgetBase(const Widget& oldWidget) final {
         didUpdateWidget(static_cast<const W&>(oldWidget));
     }
@@ -112,7 +112,7 @@ protected:
 
 // A widget paired with a mutable state object.
 class StatefulWidget : public Widget {
-public:
+  public:
     using Widget::Widget;
     virtual std::unique_ptr<StateBase> createState() const = 0;
     std::unique_ptr<Element> createElement() const override;
@@ -120,18 +120,18 @@ public:
 
 // A widget with exactly one child widget that it passes through.
 class ProxyWidget : public Widget {
-public:
+  public:
     ProxyWidget(Key key, WidgetPtr child) : Widget(std::move(key)), child_(std::move(child)) {}
     const WidgetPtr& child() const { return child_; }
 
-private:
+  private:
     WidgetPtr child_;
 };
 
 // A value that widgets below find with BuildContext::dependOnInheritedWidgetOfExactType<T>().
 // Dependents rebuild when the widget is replaced and updateShouldNotify says so.
 class InheritedWidget : public ProxyWidget {
-public:
+  public:
     using ProxyWidget::ProxyWidget;
     virtual bool updateShouldNotify(const InheritedWidget& oldWidget) const = 0;
     std::unique_ptr<Element> createElement() const override;
@@ -140,7 +140,7 @@ public:
 // Sets layout data (flex factor, position in a stack, ...) on the render box of its child, for
 // the parent render box to read.
 class ParentDataWidget : public ProxyWidget {
-public:
+  public:
     using ProxyWidget::ProxyWidget;
     virtual void applyParentData(RenderBox& child) const = 0;
     std::unique_ptr<Element> createElement() const override;
@@ -148,7 +148,7 @@ public:
 
 // A widget backed by a render box.
 class RenderObjectWidget : public Widget {
-public:
+  public:
     using Widget::Widget;
     virtual RenderBox* createRenderObject(BuildContext& context) const = 0;
     virtual void updateRenderObject(BuildContext& context, RenderBox& renderObject) const {}
@@ -156,39 +156,39 @@ public:
 
 // A render object widget without children.
 class LeafRenderObjectWidget : public RenderObjectWidget {
-public:
+  public:
     using RenderObjectWidget::RenderObjectWidget;
     std::unique_ptr<Element> createElement() const override;
 };
 
 // A render object widget with at most one child.
 class SingleChildRenderObjectWidget : public RenderObjectWidget {
-public:
+  public:
     SingleChildRenderObjectWidget(Key key, WidgetPtr child)
         : RenderObjectWidget(std::move(key)), child_(std::move(child)) {}
     const WidgetPtr& child() const { return child_; }
     std::unique_ptr<Element> createElement() const override;
 
-private:
+  private:
     WidgetPtr child_;
 };
 
 // A render object widget with a list of children (null entries are skipped).
 class MultiChildRenderObjectWidget : public RenderObjectWidget {
-public:
+  public:
     MultiChildRenderObjectWidget(Key key, WidgetList children)
         : RenderObjectWidget(std::move(key)), children_(std::move(children)) {}
     const WidgetList& children() const { return children_; }
     std::unique_ptr<Element> createElement() const override;
 
-private:
+  private:
     WidgetList children_;
 };
 
 // A stateless widget written as a function, for small compositions and tests:
 //   ui::make<ui::Builder>([](ui::BuildContext& c) { return ...; })
 class Builder : public StatelessWidget {
-public:
+  public:
     using BuildFn = std::function<WidgetPtr(BuildContext&)>;
     struct Args {
         Key key;
@@ -198,14 +198,14 @@ public:
     explicit Builder(BuildFn fn) : builder_(std::move(fn)) {}
     WidgetPtr build(BuildContext& context) const override { return builder_ ? builder_(context) : nullptr; }
 
-private:
+  private:
     BuildFn builder_;
 };
 
 // A stateful widget whose state holds a rebuild hook; handy for tests and simple local state:
 // the builder receives a `setState`-like function.
 class StatefulBuilder : public StatefulWidget {
-public:
+  public:
     using SetState = std::function<void(const std::function<void()>&)>;
     using BuildFn = std::function<WidgetPtr(BuildContext&, const SetState&)>;
     struct Args {

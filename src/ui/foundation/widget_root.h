@@ -21,7 +21,7 @@ class RenderView;
 // root's polish step. pump() does both at once (tests, first frame).
 class WidgetRoot : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit WidgetRoot(QQuickWindow* window, QObject* parent = nullptr);
     ~WidgetRoot() override;
 
@@ -42,7 +42,7 @@ public:
     // The render boxes under a window position, topmost (deepest) first.
     HitTestResult hitTest(const QPointF& windowPosition) const;
 
-private:
+  private:
     QPointer<QQuickWindow> window_;
     BuildOwner owner_;
     std::unique_ptr<Element> root_;

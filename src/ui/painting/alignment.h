@@ -27,8 +27,8 @@ struct Alignment {
     }
     // The offset of a child of `childSize` placed in `parentSize` at this alignment.
     QPointF alongOffset(const QSizeF& parentSize, const QSizeF& childSize) const {
-        return alongSize(QSizeF(parentSize.width() - childSize.width(),
-                                parentSize.height() - childSize.height()));
+        return alongSize(
+            QSizeF(parentSize.width() - childSize.width(), parentSize.height() - childSize.height()));
     }
     // The rectangle of `size` placed within `rect` at this alignment.
     QRectF inscribe(const QSizeF& size, const QRectF& rect) const {

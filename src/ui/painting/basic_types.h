@@ -16,7 +16,9 @@ enum class TextDirection { ltr, rtl };
 
 enum class Axis { horizontal, vertical };
 
-inline Axis flipAxis(Axis a) { return a == Axis::horizontal ? Axis::vertical : Axis::horizontal; }
+inline Axis flipAxis(Axis a) {
+    return a == Axis::horizontal ? Axis::vertical : Axis::horizontal;
+}
 
 enum class VerticalDirection { down, up };
 

@@ -77,7 +77,8 @@ struct EdgeInsetsDirectional {
     constexpr double horizontal() const { return start + end; }
     constexpr double vertical() const { return top + bottom; }
     constexpr EdgeInsets resolve(TextDirection d) const {
-        return d == TextDirection::rtl ? EdgeInsets{end, top, start, bottom} : EdgeInsets{start, top, end, bottom};
+        return d == TextDirection::rtl ? EdgeInsets{end, top, start, bottom}
+                                       : EdgeInsets{start, top, end, bottom};
     }
     friend constexpr bool operator==(const EdgeInsetsDirectional&, const EdgeInsetsDirectional&) = default;
 };

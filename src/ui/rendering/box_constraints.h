@@ -27,7 +27,7 @@ struct BoxConstraints {
     }
     // Tight in the given dimensions only; others are unconstrained.
     static constexpr BoxConstraints tightFor(std::optional<double> width = {},
-                                            std::optional<double> height = {}) {
+                                             std::optional<double> height = {}) {
         BoxConstraints c;
         if (width) c.minWidth = c.maxWidth = *width;
         if (height) c.minHeight = c.maxHeight = *height;
@@ -59,7 +59,9 @@ struct BoxConstraints {
         return std::clamp(h, minHeight, maxHeight);
     }
     // The size closest to `size` that satisfies these constraints.
-    QSizeF constrain(const QSizeF& s) const { return QSizeF(constrainWidth(s.width()), constrainHeight(s.height())); }
+    QSizeF constrain(const QSizeF& s) const {
+        return QSizeF(constrainWidth(s.width()), constrainHeight(s.height()));
+    }
     // Like constrain(), but keeps the aspect ratio of `size` where possible.
     QSizeF constrainSizeAndAttemptToPreserveAspectRatio(const QSizeF& s) const;
 
@@ -81,7 +83,8 @@ struct BoxConstraints {
                 std::clamp(maxHeight, o.minHeight, o.maxHeight)};
     }
     // Tight in the given dimensions, clamped into these constraints.
-    constexpr BoxConstraints tighten(std::optional<double> width = {}, std::optional<double> height = {}) const {
+    constexpr BoxConstraints tighten(std::optional<double> width = {},
+                                     std::optional<double> height = {}) const {
         BoxConstraints c = *this;
         if (width) c.minWidth = c.maxWidth = std::clamp(*width, minWidth, maxWidth);
         if (height) c.minHeight = c.maxHeight = std::clamp(*height, minHeight, maxHeight);

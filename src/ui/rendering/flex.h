@@ -22,7 +22,7 @@ struct FlexParentData : ParentData {
 // A flexible child needs bounded main-axis constraints; otherwise layout fails with a message
 // naming the problem (shown in place of the flex).
 class RenderFlex : public RenderBox {
-public:
+  public:
     struct Config {
         Axis direction = Axis::horizontal;
         MainAxisAlignment mainAxisAlignment = MainAxisAlignment::start;
@@ -42,7 +42,7 @@ public:
     // How far children overflow the main axis after the last layout (0 when they fit).
     double overflow() const { return overflow_; }
 
-protected:
+  protected:
     void performLayout() override;
     double computeMinIntrinsicWidth(double height) const override;
     double computeMaxIntrinsicWidth(double height) const override;
@@ -50,7 +50,7 @@ protected:
     double computeMaxIntrinsicHeight(double width) const override;
     std::optional<double> computeDistanceToActualBaseline(TextBaseline baseline) const override;
 
-private:
+  private:
     enum class IntrinsicKind { minWidth, maxWidth, minHeight, maxHeight };
     double intrinsic(IntrinsicKind kind, double extent) const;
     static int flexOf(const RenderBox* child);

@@ -16,7 +16,7 @@ struct HitTestEntry {
 
 // The boxes under a position, deepest (topmost) first, as collected by RenderBox::hitTest.
 class HitTestResult {
-public:
+  public:
     void add(RenderBox* target, const QPointF& localPosition) { path_.push_back({target, localPosition}); }
     const std::vector<HitTestEntry>& path() const { return path_; }
     bool isEmpty() const { return path_.empty(); }
@@ -27,7 +27,7 @@ public:
     }
     void clear() { path_.clear(); }
 
-private:
+  private:
     std::vector<HitTestEntry> path_;
 };
 

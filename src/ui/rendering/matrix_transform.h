@@ -7,7 +7,7 @@ namespace ui {
 
 // A QQuickTransform with a plain matrix (an item's paint and mapping transform).
 class MatrixTransform : public QQuickTransform {
-public:
+  public:
     explicit MatrixTransform(QObject* parent = nullptr) : QQuickTransform(parent) {}
     void setMatrix(const QMatrix4x4& m) {
         if (m == matrix_) return;
@@ -17,7 +17,7 @@ public:
     const QMatrix4x4& matrix() const { return matrix_; }
     void applyTo(QMatrix4x4* matrix) const override { *matrix *= matrix_; }
 
-private:
+  private:
     QMatrix4x4 matrix_;
 };
 

@@ -29,7 +29,7 @@ struct ParentData {
 // An exception thrown by performLayout() is contained: the box takes the size its constraints
 // allow, shows an error box with the message over its area and the rest of the tree goes on.
 class RenderBox : public QQuickItem {
-public:
+  public:
     RenderBox();
     ~RenderBox() override;
 
@@ -108,10 +108,12 @@ public:
     // Text this box shows (text boxes override it; the test harness finds boxes by text).
     virtual QString debugText() const { return {}; }
 
-protected:
+  protected:
     // Sizes the box (setSize) and lays out and places its children. Throwing is allowed: see above.
     virtual void performLayout();
-    virtual QSizeF computeDryLayout(const BoxConstraints& constraints) const { return constraints.smallest(); }
+    virtual QSizeF computeDryLayout(const BoxConstraints& constraints) const {
+        return constraints.smallest();
+    }
     virtual double computeMinIntrinsicWidth(double height) const;
     virtual double computeMaxIntrinsicWidth(double height) const;
     virtual double computeMinIntrinsicHeight(double width) const;
@@ -136,7 +138,7 @@ protected:
     void dropChild(RenderBox* child);
     void fixChildStacking();
 
-private:
+  private:
     void showLayoutError(const QString& message);
     void clearLayoutError();
 
@@ -154,7 +156,7 @@ private:
 // A box that takes its child's size and forwards every query to it; the base of single-child
 // boxes that adjust one aspect (opacity, transform, clip, ...).
 class RenderProxyBox : public RenderBox {
-protected:
+  protected:
     void performLayout() override;
     QSizeF computeDryLayout(const BoxConstraints& constraints) const override;
     double computeMinIntrinsicWidth(double height) const override;
@@ -168,7 +170,7 @@ protected:
 // opaque (hit anywhere in its bounds, blocking what lies below), translucent (hit anywhere in its
 // bounds, letting what lies below be hit too).
 class RenderProxyBoxWithHitTestBehavior : public RenderProxyBox {
-public:
+  public:
     explicit RenderProxyBoxWithHitTestBehavior(HitTestBehavior behavior = HitTestBehavior::deferToChild)
         : behavior_(behavior) {}
     HitTestBehavior behavior() const { return behavior_; }
@@ -176,7 +178,7 @@ public:
     bool hitTest(HitTestResult& result, const QPointF& position) override;
     bool hitTestSelf(const QPointF& position) override { return behavior_ == HitTestBehavior::opaque; }
 
-private:
+  private:
     HitTestBehavior behavior_;
 };
 

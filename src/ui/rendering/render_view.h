@@ -11,7 +11,7 @@ class BuildOwner;
 // The root of a render tree: fills its window's content item, lays out its child with tight
 // constraints of the window size once per frame (in updatePolish), after running pending builds.
 class RenderView : public RenderBox {
-public:
+  public:
     explicit RenderView(QQuickWindow* window);
     ~RenderView() override;
 
@@ -20,12 +20,12 @@ public:
     void flush();
     QSizeF windowSize() const;
 
-protected:
+  protected:
     void performLayout() override;
     void updatePolish() override;
     void onRootNeedsLayout() override;
 
-private:
+  private:
     BuildOwner* owner_ = nullptr;
     QQuickWindow* window_;
 };

@@ -11,7 +11,7 @@ namespace ui {
 // A single-child box that places its child at an offset of its own choosing. Queries for
 // baselines add the child's offset.
 class RenderShiftedBox : public RenderBox {
-protected:
+  protected:
     std::optional<double> computeDistanceToActualBaseline(TextBaseline baseline) const override;
     double computeMinIntrinsicWidth(double height) const override;
     double computeMaxIntrinsicWidth(double height) const override;
@@ -21,13 +21,13 @@ protected:
 
 // Insets its child by the padding (resolved with the text direction).
 class RenderPadding : public RenderShiftedBox {
-public:
+  public:
     RenderPadding(EdgeInsetsGeometry padding, TextDirection direction);
     void setPadding(const EdgeInsetsGeometry& padding);
     void setTextDirection(TextDirection direction);
     EdgeInsets resolvedPadding() const { return padding_.resolve(direction_); }
 
-protected:
+  protected:
     void performLayout() override;
     QSizeF computeDryLayout(const BoxConstraints& constraints) const override;
     double computeMinIntrinsicWidth(double height) const override;
@@ -35,7 +35,7 @@ protected:
     double computeMinIntrinsicHeight(double width) const override;
     double computeMaxIntrinsicHeight(double width) const override;
 
-private:
+  private:
     EdgeInsetsGeometry padding_;
     TextDirection direction_;
 };
@@ -43,19 +43,19 @@ private:
 // Places its child at an alignment. Without size factors it is as big as allowed (or as its child
 // where unbounded); with a factor, its size in that dimension is the child's times the factor.
 class RenderPositionedBox : public RenderShiftedBox {
-public:
-    RenderPositionedBox(AlignmentGeometry alignment, TextDirection direction, std::optional<double> widthFactor,
-                        std::optional<double> heightFactor);
+  public:
+    RenderPositionedBox(AlignmentGeometry alignment, TextDirection direction,
+                        std::optional<double> widthFactor, std::optional<double> heightFactor);
     void setAlignment(const AlignmentGeometry& a);
     void setTextDirection(TextDirection d);
     void setWidthFactor(std::optional<double> f);
     void setHeightFactor(std::optional<double> f);
 
-protected:
+  protected:
     void performLayout() override;
     QSizeF computeDryLayout(const BoxConstraints& constraints) const override;
 
-private:
+  private:
     QSizeF sizeFor(const BoxConstraints& c, const QSizeF& childSize, bool hasChild) const;
     AlignmentGeometry alignment_;
     TextDirection direction_;
@@ -66,18 +66,18 @@ private:
 // the child within its own constraints and aligns the child; an overflowing child is clipped when
 // asked to.
 class RenderUnconstrainedBox : public RenderShiftedBox {
-public:
-    RenderUnconstrainedBox(AlignmentGeometry alignment, TextDirection direction, std::optional<Axis> constrainedAxis,
-                           Clip clip);
+  public:
+    RenderUnconstrainedBox(AlignmentGeometry alignment, TextDirection direction,
+                           std::optional<Axis> constrainedAxis, Clip clip);
     void setAlignment(const AlignmentGeometry& a);
     void setTextDirection(TextDirection d);
     void setConstrainedAxis(std::optional<Axis> axis);
     void setClipBehavior(Clip clip);
 
-protected:
+  protected:
     void performLayout() override;
 
-private:
+  private:
     BoxConstraints childConstraints() const;
     AlignmentGeometry alignment_;
     TextDirection direction_;

@@ -17,14 +17,14 @@ struct StackParentData : ParentData {
 // by the fit and placed by the alignment; the stack is as big as the largest of them (as big as
 // allowed when there are none). Positioned children are placed by their edges and sizes.
 class RenderStack : public RenderBox {
-public:
+  public:
     RenderStack(AlignmentGeometry alignment, TextDirection direction, StackFit fit, Clip clip);
     void setAlignment(const AlignmentGeometry& a);
     void setTextDirection(TextDirection d);
     void setFit(StackFit fit);
     void setClipBehavior(Clip clip);
 
-protected:
+  protected:
     void performLayout() override;
     double computeMinIntrinsicWidth(double height) const override;
     double computeMaxIntrinsicWidth(double height) const override;
@@ -34,7 +34,7 @@ protected:
         return defaultComputeDistanceToHighestActualBaseline(baseline);
     }
 
-private:
+  private:
     AlignmentGeometry alignment_;
     TextDirection direction_;
     StackFit fit_;

@@ -10,7 +10,7 @@ namespace ui {
 // spaced by `runSpacing` and aligned by `runAlignment`; each item sits within its run by
 // `crossAxisAlignment`.
 class RenderWrap : public RenderBox {
-public:
+  public:
     struct Config {
         Axis direction = Axis::horizontal;
         WrapAlignment alignment = WrapAlignment::start;
@@ -29,14 +29,14 @@ public:
     // Number of runs after the last layout.
     int runCount() const { return runCount_; }
 
-protected:
+  protected:
     void performLayout() override;
     double computeMinIntrinsicWidth(double height) const override;
     double computeMaxIntrinsicWidth(double height) const override;
     double computeMinIntrinsicHeight(double width) const override;
     double computeMaxIntrinsicHeight(double width) const override;
 
-private:
+  private:
     double crossExtentFor(double mainLimit) const;
     Config config_;
     int runCount_ = 0;

@@ -24,7 +24,7 @@ namespace ui::testing {
 //
 // The tester installs a ManualClock for its lifetime and captures debug lines.
 class WidgetTester {
-public:
+  public:
     explicit WidgetTester(QSize windowSize = QSize(800, 600));
     ~WidgetTester();
     WidgetTester(const WidgetTester&) = delete;
@@ -110,7 +110,7 @@ public:
     // Messages of error boxes currently shown (build and layout errors).
     QStringList errorMessages() const;
 
-private:
+  private:
     std::unique_ptr<QQuickWindow> window_;
     std::unique_ptr<WidgetRoot> root_;
     ManualClock clock_;

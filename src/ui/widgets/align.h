@@ -10,7 +10,7 @@ namespace ui {
 // Places its child at an alignment within itself. Without factors it is as large as allowed;
 // a width or height factor makes it that multiple of the child's size in that dimension.
 class Align : public SingleChildRenderObjectWidget {
-public:
+  public:
     struct Args {
         Key key;
         AlignmentGeometry alignment = Alignment::center;
@@ -31,7 +31,7 @@ public:
 
 // Centres its child.
 class Center : public Align {
-public:
+  public:
     struct Args {
         Key key;
         std::optional<double> widthFactor;
@@ -39,7 +39,8 @@ public:
         WidgetPtr child;
     };
     explicit Center(Args a)
-        : Align(Align::Args{std::move(a.key), Alignment::center, a.widthFactor, a.heightFactor, std::move(a.child)}) {}
+        : Align(Align::Args{std::move(a.key), Alignment::center, a.widthFactor, a.heightFactor,
+                            std::move(a.child)}) {}
 };
 
 }  // namespace ui

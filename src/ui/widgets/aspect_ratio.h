@@ -6,7 +6,7 @@ namespace ui {
 
 // Sizes its child to a width/height ratio, as large as the constraints allow.
 class AspectRatio : public SingleChildRenderObjectWidget {
-public:
+  public:
     struct Args {
         Key key;
         double aspectRatio = 1.0;

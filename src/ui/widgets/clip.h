@@ -11,7 +11,7 @@ namespace ui {
 
 // Clips its child to its bounds.
 class ClipRect : public SingleChildRenderObjectWidget {
-public:
+  public:
     struct Args {
         Key key;
         Clip clipBehavior = Clip::hardEdge;
@@ -26,7 +26,7 @@ public:
 
 // Clips its child to a path computed from the box size (painting and hit testing).
 class ClipPath : public SingleChildRenderObjectWidget {
-public:
+  public:
     using Clipper = std::function<QPainterPath(const QSizeF&)>;
     struct Args {
         Key key;
@@ -43,14 +43,14 @@ public:
     RenderBox* createRenderObject(BuildContext& context) const override;
     void updateRenderObject(BuildContext& context, RenderBox& renderObject) const override;
 
-protected:
+  protected:
     // Subclasses compute the clipper from their own configuration and the build context.
     virtual Clipper effectiveClipper(BuildContext& context) const { return clipper; }
 };
 
 // Clips its child to a rounded rectangle with per-corner radii.
 class ClipRRect : public ClipPath {
-public:
+  public:
     struct Args {
         Key key;
         BorderRadius borderRadius;
@@ -62,21 +62,22 @@ public:
           borderRadius(a.borderRadius) {}
     const BorderRadius borderRadius;
 
-protected:
+  protected:
     Clipper effectiveClipper(BuildContext& context) const override;
 };
 
 // Clips its child to the oval inscribed in its bounds.
 class ClipOval : public ClipPath {
-public:
+  public:
     struct Args {
         Key key;
         Clip clipBehavior = Clip::antiAlias;
         WidgetPtr child;
     };
-    explicit ClipOval(Args a) : ClipPath(ClipPath::Args{std::move(a.key), nullptr, a.clipBehavior, std::move(a.child)}) {}
+    explicit ClipOval(Args a)
+        : ClipPath(ClipPath::Args{std::move(a.key), nullptr, a.clipBehavior, std::move(a.child)}) {}
 
-protected:
+  protected:
     Clipper effectiveClipper(BuildContext& context) const override;
 };
 

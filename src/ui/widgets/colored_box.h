@@ -9,13 +9,14 @@ namespace ui {
 // Fills its area with a colour and paints its child on top. Without a child it is as small as
 // allowed.
 class ColoredBox : public SingleChildRenderObjectWidget {
-public:
+  public:
     struct Args {
         Key key;
         QColor color;
         WidgetPtr child;
     };
-    explicit ColoredBox(Args a) : SingleChildRenderObjectWidget(std::move(a.key), std::move(a.child)), color(a.color) {}
+    explicit ColoredBox(Args a)
+        : SingleChildRenderObjectWidget(std::move(a.key), std::move(a.child)), color(a.color) {}
     const QColor color;
     RenderBox* createRenderObject(BuildContext& context) const override;
     void updateRenderObject(BuildContext& context, RenderBox& renderObject) const override;

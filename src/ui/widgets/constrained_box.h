@@ -7,7 +7,7 @@ namespace ui {
 
 // Imposes extra constraints on its child (enforced within the incoming ones).
 class ConstrainedBox : public SingleChildRenderObjectWidget {
-public:
+  public:
     struct Args {
         Key key;
         BoxConstraints constraints;

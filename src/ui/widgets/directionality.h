@@ -10,7 +10,7 @@ namespace ui {
 // The reading direction below this widget. Flex, Stack, Wrap, directional alignments and
 // directional insets follow it.
 class Directionality : public InheritedWidget {
-public:
+  public:
     struct Args {
         Key key;
         TextDirection textDirection = TextDirection::ltr;

@@ -10,7 +10,7 @@ namespace ui {
 // Children in a line along `direction`. Row and Column are the usual spellings.
 // Rows follow the ambient text direction unless `textDirection` is given.
 class Flex : public MultiChildRenderObjectWidget {
-public:
+  public:
     struct Args {
         Key key;
         Axis direction = Axis::horizontal;
@@ -40,7 +40,7 @@ public:
 
 // A horizontal flex.
 class Row : public Flex {
-public:
+  public:
     struct Args {
         Key key;
         MainAxisAlignment mainAxisAlignment = MainAxisAlignment::start;
@@ -54,13 +54,13 @@ public:
     };
     explicit Row(Args a)
         : Flex(Flex::Args{std::move(a.key), Axis::horizontal, a.mainAxisAlignment, a.mainAxisSize,
-                          a.crossAxisAlignment, a.textDirection, a.verticalDirection, a.textBaseline, a.spacing,
-                          Clip::none, std::move(a.children)}) {}
+                          a.crossAxisAlignment, a.textDirection, a.verticalDirection, a.textBaseline,
+                          a.spacing, Clip::none, std::move(a.children)}) {}
 };
 
 // A vertical flex.
 class Column : public Flex {
-public:
+  public:
     struct Args {
         Key key;
         MainAxisAlignment mainAxisAlignment = MainAxisAlignment::start;
@@ -74,21 +74,22 @@ public:
     };
     explicit Column(Args a)
         : Flex(Flex::Args{std::move(a.key), Axis::vertical, a.mainAxisAlignment, a.mainAxisSize,
-                          a.crossAxisAlignment, a.textDirection, a.verticalDirection, a.textBaseline, a.spacing,
-                          Clip::none, std::move(a.children)}) {}
+                          a.crossAxisAlignment, a.textDirection, a.verticalDirection, a.textBaseline,
+                          a.spacing, Clip::none, std::move(a.children)}) {}
 };
 
 // Gives a flex child a flex factor: it shares the free main-axis space, exactly (tight fit) or
 // at most (loose fit).
 class Flexible : public ParentDataWidget {
-public:
+  public:
     struct Args {
         Key key;
         int flex = 1;
         FlexFit fit = FlexFit::loose;
         WidgetPtr child;
     };
-    explicit Flexible(Args a) : ParentDataWidget(std::move(a.key), std::move(a.child)), flex(a.flex), fit(a.fit) {}
+    explicit Flexible(Args a)
+        : ParentDataWidget(std::move(a.key), std::move(a.child)), flex(a.flex), fit(a.fit) {}
     const int flex;
     const FlexFit fit;
     void applyParentData(RenderBox& child) const override;
@@ -96,18 +97,19 @@ public:
 
 // A flexible child that fills its share exactly.
 class Expanded : public Flexible {
-public:
+  public:
     struct Args {
         Key key;
         int flex = 1;
         WidgetPtr child;
     };
-    explicit Expanded(Args a) : Flexible(Flexible::Args{std::move(a.key), a.flex, FlexFit::tight, std::move(a.child)}) {}
+    explicit Expanded(Args a)
+        : Flexible(Flexible::Args{std::move(a.key), a.flex, FlexFit::tight, std::move(a.child)}) {}
 };
 
 // Empty flexible space.
 class Spacer : public StatelessWidget {
-public:
+  public:
     struct Args {
         Key key;
         int flex = 1;

@@ -9,7 +9,7 @@ namespace ui {
 // Moves its child by a fraction of the child's size (0.5, 0 = half its width to the right) when
 // painting and hit testing; layout is unaffected.
 class FractionalTranslation : public SingleChildRenderObjectWidget {
-public:
+  public:
     struct Args {
         Key key;
         QPointF translation;

@@ -12,7 +12,7 @@ namespace ui {
 // the constraints change or the widget is rebuilt (including when an inherited widget it reads
 // changes). A throwing builder shows an error box in its place.
 class LayoutBuilder : public RenderObjectWidget {
-public:
+  public:
     using BuildFn = std::function<WidgetPtr(BuildContext&, const BoxConstraints&)>;
     struct Args {
         Key key;

@@ -7,7 +7,7 @@ namespace ui {
 
 // Limits its child's size, but only in dimensions where the incoming constraints are unbounded.
 class LimitedBox : public SingleChildRenderObjectWidget {
-public:
+  public:
     struct Args {
         Key key;
         double maxWidth = kInfinity;

@@ -6,13 +6,14 @@ namespace ui {
 
 // Paints its child with an opacity from 0 (not painted) to 1.
 class Opacity : public SingleChildRenderObjectWidget {
-public:
+  public:
     struct Args {
         Key key;
         double opacity = 1.0;
         WidgetPtr child;
     };
-    explicit Opacity(Args a) : SingleChildRenderObjectWidget(std::move(a.key), std::move(a.child)), opacity(a.opacity) {}
+    explicit Opacity(Args a)
+        : SingleChildRenderObjectWidget(std::move(a.key), std::move(a.child)), opacity(a.opacity) {}
     const double opacity;
     RenderBox* createRenderObject(BuildContext& context) const override;
     void updateRenderObject(BuildContext& context, RenderBox& renderObject) const override;

@@ -7,13 +7,14 @@ namespace ui {
 
 // Insets its child (directional insets follow the ambient text direction).
 class Padding : public SingleChildRenderObjectWidget {
-public:
+  public:
     struct Args {
         Key key;
         EdgeInsetsGeometry padding;
         WidgetPtr child;
     };
-    explicit Padding(Args a) : SingleChildRenderObjectWidget(std::move(a.key), std::move(a.child)), padding(a.padding) {}
+    explicit Padding(Args a)
+        : SingleChildRenderObjectWidget(std::move(a.key), std::move(a.child)), padding(a.padding) {}
     const EdgeInsetsGeometry padding;
     RenderBox* createRenderObject(BuildContext& context) const override;
     void updateRenderObject(BuildContext& context, RenderBox& renderObject) const override;

@@ -10,7 +10,7 @@ namespace ui {
 // A box of a given width and/or height (each absent dimension follows the child, or is as small
 // as allowed without one). Use kInfinity for "as large as the parent allows".
 class SizedBox : public SingleChildRenderObjectWidget {
-public:
+  public:
     struct Args {
         Key key;
         std::optional<double> width;
@@ -18,7 +18,9 @@ public:
         WidgetPtr child;
     };
     explicit SizedBox(Args a)
-        : SingleChildRenderObjectWidget(std::move(a.key), std::move(a.child)), width(a.width), height(a.height) {}
+        : SingleChildRenderObjectWidget(std::move(a.key), std::move(a.child)),
+          width(a.width),
+          height(a.height) {}
 
     const std::optional<double> width, height;
 

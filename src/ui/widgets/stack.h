@@ -11,7 +11,7 @@ namespace ui {
 // and placed by `alignment` (top-start by default, following the text direction); Positioned
 // children by their edges.
 class Stack : public MultiChildRenderObjectWidget {
-public:
+  public:
     struct Args {
         Key key;
         AlignmentGeometry alignment = AlignmentDirectional::topStart;
@@ -37,7 +37,7 @@ public:
 // Places a stack child by any of its edges and sizes. Left and right (or width) fix the
 // horizontal placement, top and bottom (or height) the vertical one.
 class Positioned : public ParentDataWidget {
-public:
+  public:
     struct Args {
         Key key;
         std::optional<double> left, top, right, bottom, width, height;

@@ -11,7 +11,7 @@ namespace ui {
 // `origin` pixels. Layout is unaffected; hit testing follows the painted position.
 // The rotation is in radians, clockwise on screen.
 class Transform : public SingleChildRenderObjectWidget {
-public:
+  public:
     struct Args {
         Key key;
         double rotation = 0.0;

@@ -10,7 +10,7 @@ namespace ui {
 // Lets its child take its natural size (constrained only along `constrainedAxis`, if given), then
 // sizes itself to the child within its own constraints and aligns the child.
 class UnconstrainedBox : public SingleChildRenderObjectWidget {
-public:
+  public:
     struct Args {
         Key key;
         std::optional<Axis> constrainedAxis;

@@ -9,7 +9,7 @@ namespace ui {
 
 // Children in runs that wrap when the main axis is full.
 class Wrap : public MultiChildRenderObjectWidget {
-public:
+  public:
     struct Args {
         Key key;
         Axis direction = Axis::horizontal;

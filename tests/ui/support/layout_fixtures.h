@@ -12,30 +12,32 @@ namespace fixtures {
 // A leaf box that wants a fixed size (constrained by its parent), optionally reports a baseline
 // and paints a colour. Its intrinsic sizes are its wanted size.
 class RenderFixedBox : public ui::RenderBox {
-public:
+  public:
     RenderFixedBox(QSizeF size, std::optional<double> baseline, QColor color);
     void configure(QSizeF size, std::optional<double> baseline, QColor color);
     int layoutCount = 0;
 
-protected:
+  protected:
     void performLayout() override;
     QSizeF computeDryLayout(const ui::BoxConstraints& c) const override { return c.constrain(size_); }
     double computeMinIntrinsicWidth(double) const override { return size_.width(); }
     double computeMaxIntrinsicWidth(double) const override { return size_.width(); }
     double computeMinIntrinsicHeight(double) const override { return size_.height(); }
     double computeMaxIntrinsicHeight(double) const override { return size_.height(); }
-    std::optional<double> computeDistanceToActualBaseline(ui::TextBaseline) const override { return baseline_; }
+    std::optional<double> computeDistanceToActualBaseline(ui::TextBaseline) const override {
+        return baseline_;
+    }
     bool hitTestSelf(const QPointF&) override { return true; }
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
-private:
+  private:
     QSizeF size_;
     std::optional<double> baseline_;
     QColor color_;
 };
 
 class FixedBox : public ui::LeafRenderObjectWidget {
-public:
+  public:
     struct Args {
         ui::Key key;
         double width = 0;
