@@ -47,6 +47,10 @@ inline std::optional<QColor> parseColor(const ui::material::ColorScheme* theme, 
                                         std::optional<QColor> def = std::nullopt) {
     return parseColor(theme, std::optional<QString>(text), def);
 }
+inline std::optional<QColor> parseColor(const ui::material::ColorScheme* theme, const char* text,
+                                        std::optional<QColor> def = std::nullopt) {
+    return parseColor(theme, std::optional<QString>(QString::fromUtf8(text)), def);
+}
 
 // The same grammar, keeping the variants of an iOS-style colour for widgets that resolve it
 // against their own brightness; every other colour comes back as a fixed DynamicColor.

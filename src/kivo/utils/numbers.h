@@ -23,6 +23,12 @@ inline std::optional<double> parseDouble(const QString& text, std::optional<doub
 inline double parseDouble(const QString& text, double def) {
     return parseDouble(std::optional<QString>(text), def);
 }
+inline std::optional<double> parseDouble(const char* text, std::optional<double> def = std::nullopt) {
+    return parseDouble(std::optional<QString>(QString::fromUtf8(text)), def);
+}
+inline double parseDouble(const char* text, double def) {
+    return parseDouble(std::optional<QString>(QString::fromUtf8(text)), def);
+}
 
 // An integer: a JSON integer as it is; anything else read as integer text ("7"; "7.0" and the
 // JSON number 7.5 are no integers and give the default). The JSON reader keeps a whole real such
@@ -37,6 +43,12 @@ inline std::optional<qint64> parseInt(const QString& text, std::optional<qint64>
 inline qint64 parseInt(const QString& text, qint64 def) {
     return parseInt(std::optional<QString>(text), def);
 }
+inline std::optional<qint64> parseInt(const char* text, std::optional<qint64> def = std::nullopt) {
+    return parseInt(std::optional<QString>(QString::fromUtf8(text)), def);
+}
+inline qint64 parseInt(const char* text, qint64 def) {
+    return parseInt(std::optional<QString>(QString::fromUtf8(text)), def);
+}
 
 // A flag: a JSON boolean as it is; anything else is true exactly when its text, lower-cased, is
 // "true" ("True" is true, "yes" and 1 are false).
@@ -49,6 +61,12 @@ inline std::optional<bool> parseBool(const QString& text, std::optional<bool> de
 }
 inline bool parseBool(const QString& text, bool def) {
     return parseBool(std::optional<QString>(text), def);
+}
+inline std::optional<bool> parseBool(const char* text, std::optional<bool> def = std::nullopt) {
+    return parseBool(std::optional<QString>(QString::fromUtf8(text)), def);
+}
+inline bool parseBool(const char* text, bool def) {
+    return parseBool(std::optional<QString>(QString::fromUtf8(text)), def);
 }
 
 // The text a non-text JSON scalar turns into when a grammar reads it as text: integers without a
