@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ui::setDebugPrinter({});
     std::printf("updateControlProps of one attribute (microseconds per action)\n");
-    std::printf("%10s %12s %18s %22s %18s %8s\n", "controls", "reducer", "dispatch+deliver", "deliver, 1k bindings",
+    std::printf("%10s %12s %18s %22s %18s %8s\n", "controls", "reducer", "dispatch+deliver", "same, 1k bindings",
                 "floor (copy hash)", "ratio");
     for (int n : {1000, 10000, 100000}) {
         const AppState initial = makeState(n);
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
 
         // The same with 1,000 more bound texts (a screenful and more): each costs one view-model
         // computation and one comparison per published state, whatever the size of the page.
-        for (int i = n - 1000; i < n; ++i) bindings.push_back(bind(QStringLiteral("c%1").arg(i)));
+        for (int i = n - 999; i <= n; ++i) bindings.push_back(bind(QStringLiteral("c%1").arg(i)));
         const double withBindings = microsecondsPer(2000, [&](int i) {
             store.dispatch(UpdateControlPropsAction{{{PropertyChange{target, {{QStringLiteral("value"), QString::number(i)}}}}}});
             store.flush();
