@@ -24,8 +24,8 @@ struct NamedColor {
     DynamicColor color;
 };
 
-// The iOS system colours. High-contrast variants are given for the tinted colours and the greys;
-// the label, fill, background and separator colours use their normal variants there.
+// The iOS system colours with their light, dark, high-contrast and elevated variants. Only the
+// backgrounds change on the elevated level.
 const QList<NamedColor>& table() {
     static const QList<NamedColor> colors = [] {
         const DynamicColor blue = DynamicColor::withContrast(0xFF007AFF, 0xFF0A84FF, 0xFF0040DD, 0xFF409CFF);
@@ -49,7 +49,7 @@ const QList<NamedColor>& table() {
             {QStringLiteral("systemblue"), blue},
             {QStringLiteral("systemgreen"), green},
             {QStringLiteral("systemmint"),
-             DynamicColor::withContrast(0xFF00C7BE, 0xFF63E6E2, 0xFF0C817B, 0xFF66F0EB)},
+             DynamicColor::withContrast(0xFF00C7BE, 0xFF63E6E2, 0xFF0C817B, 0xFF66D4CF)},
             {QStringLiteral("systemindigo"),
              DynamicColor::withContrast(0xFF5856D6, 0xFF5E5CE6, 0xFF3634A3, 0xFF7D7AFF)},
             {QStringLiteral("systemorange"), orange},
@@ -78,27 +78,36 @@ const QList<NamedColor>& table() {
             {QStringLiteral("systemgrey6"),
              DynamicColor::withContrast(0xFFF2F2F7, 0xFF1C1C1E, 0xFFEBEBF0, 0xFF242426)},
             {QStringLiteral("label"), DynamicColor::of(0xFF000000, 0xFFFFFFFF)},
-            {QStringLiteral("secondarylabel"), DynamicColor::of(0x993C3C43, 0x99EBEBF5)},
-            {QStringLiteral("tertiarylabel"), DynamicColor::of(0x4C3C3C43, 0x4CEBEBF5)},
-            {QStringLiteral("quaternarylabel"), DynamicColor::of(0x2D3C3C43, 0x28EBEBF5)},
-            {QStringLiteral("systemfill"), DynamicColor::of(0x33787880, 0x5B787880)},
-            {QStringLiteral("secondarysystemfill"), DynamicColor::of(0x28787880, 0x51787880)},
-            {QStringLiteral("tertiarysystemfill"), DynamicColor::of(0x1E767680, 0x3D767680)},
-            {QStringLiteral("quaternarysystemfill"), DynamicColor::of(0x14747480, 0x2D767680)},
-            {QStringLiteral("placeholdertext"), DynamicColor::of(0x4C3C3C43, 0x4CEBEBF5)},
+            {QStringLiteral("secondarylabel"), DynamicColor::withContrast(0x993C3C43, 0x99EBEBF5, 0xAD3C3C43, 0xADEBEBF5)},
+            {QStringLiteral("tertiarylabel"),
+             DynamicColor::withContrast(0x4C3C3C43, 0x4CEBEBF5, 0x603C3C43, 0x60EBEBF5)},
+            {QStringLiteral("quaternarylabel"), DynamicColor::withContrast(0x2D3C3C43, 0x28EBEBF5, 0x423C3C43, 0x3DEBEBF5)},
+            {QStringLiteral("systemfill"), DynamicColor::withContrast(0x33787880, 0x5B787880, 0x47787880, 0x70787880)},
+            {QStringLiteral("secondarysystemfill"), DynamicColor::withContrast(0x28787880, 0x51787880, 0x3D787880, 0x66787880)},
+            {QStringLiteral("tertiarysystemfill"), DynamicColor::withContrast(0x1E767680, 0x3D767680, 0x33767680, 0x51767680)},
+            {QStringLiteral("quaternarysystemfill"), DynamicColor::withContrast(0x14747480, 0x2D767680, 0x28747480, 0x42767680)},
+            {QStringLiteral("placeholdertext"),
+             DynamicColor::withContrast(0x4C3C3C43, 0x4CEBEBF5, 0x603C3C43, 0x60EBEBF5)},
             {QStringLiteral("systembackground"),
-             DynamicColor::withElevation(0xFFFFFFFF, 0xFF000000, 0xFF1C1C1E)},
+             DynamicColor::full(0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF, 0xFF1C1C1E,
+                                0xFFFFFFFF, 0xFF242426)},
             {QStringLiteral("secondarysystembackground"),
-             DynamicColor::withElevation(0xFFF2F2F7, 0xFF1C1C1E, 0xFF2C2C2E)},
+             DynamicColor::full(0xFFF2F2F7, 0xFF1C1C1E, 0xFFEBEBF0, 0xFF242426, 0xFFF2F2F7, 0xFF2C2C2E,
+                                0xFFEBEBF0, 0xFF363638)},
             {QStringLiteral("tertiarysystembackground"),
-             DynamicColor::withElevation(0xFFFFFFFF, 0xFF2C2C2E, 0xFF3A3A3C)},
+             DynamicColor::full(0xFFFFFFFF, 0xFF2C2C2E, 0xFFFFFFFF, 0xFF363638, 0xFFFFFFFF, 0xFF3A3A3C,
+                                0xFFFFFFFF, 0xFF444446)},
             {QStringLiteral("systemgroupedbackground"),
-             DynamicColor::withElevation(0xFFF2F2F7, 0xFF000000, 0xFF1C1C1E)},
+             DynamicColor::full(0xFFF2F2F7, 0xFF000000, 0xFFEBEBF0, 0xFF000000, 0xFFF2F2F7, 0xFF1C1C1E,
+                                0xFFEBEBF0, 0xFF242426)},
             {QStringLiteral("secondarysystemgroupedbackground"),
-             DynamicColor::withElevation(0xFFFFFFFF, 0xFF1C1C1E, 0xFF2C2C2E)},
+             DynamicColor::full(0xFFFFFFFF, 0xFF1C1C1E, 0xFFFFFFFF, 0xFF242426, 0xFFFFFFFF, 0xFF2C2C2E,
+                                0xFFFFFFFF, 0xFF363638)},
             {QStringLiteral("tertiarysystemgroupedbackground"),
-             DynamicColor::withElevation(0xFFF2F2F7, 0xFF2C2C2E, 0xFF3A3A3C)},
-            {QStringLiteral("separator"), DynamicColor::of(0x493C3C43, 0x99545458)},
+             DynamicColor::full(0xFFF2F2F7, 0xFF2C2C2E, 0xFFEBEBF0, 0xFF363638, 0xFFF2F2F7, 0xFF3A3A3C,
+                                0xFFEBEBF0, 0xFF444446)},
+            {QStringLiteral("separator"),
+             DynamicColor::withContrast(0x493C3C43, 0x99545458, 0x5E3C3C43, 0xAD545458)},
             {QStringLiteral("opaqueseparator"), DynamicColor::of(0xFFC6C6C8, 0xFF38383A)},
             {QStringLiteral("link"), DynamicColor::of(0xFF007AFF, 0xFF0984FF)},
         };

@@ -35,10 +35,13 @@ struct DynamicColor {
         const QColor l = QColor::fromRgba(light), d = QColor::fromRgba(dark);
         return {l, d, l, d, l, d, l, d};
     }
-    static DynamicColor withElevation(QRgb light, QRgb dark, QRgb elevatedDark) {
-        DynamicColor c = of(light, dark);
-        c.elevatedDark = c.highContrastElevatedDark = QColor::fromRgba(elevatedDark);
-        return c;
+    // Every variant given: normal, high contrast, elevated, high contrast and elevated.
+    static DynamicColor full(QRgb light, QRgb dark, QRgb hcLight, QRgb hcDark, QRgb elevatedLight,
+                             QRgb elevatedDark, QRgb hcElevatedLight, QRgb hcElevatedDark) {
+        return {QColor::fromRgba(light),           QColor::fromRgba(dark),
+                QColor::fromRgba(hcLight),         QColor::fromRgba(hcDark),
+                QColor::fromRgba(elevatedLight),   QColor::fromRgba(elevatedDark),
+                QColor::fromRgba(hcElevatedLight), QColor::fromRgba(hcElevatedDark)};
     }
     static DynamicColor withContrast(QRgb light, QRgb dark, QRgb hcLight, QRgb hcDark) {
         DynamicColor c = of(light, dark);

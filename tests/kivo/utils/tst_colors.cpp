@@ -354,9 +354,15 @@ void TestColors::iosDynamicColors() {
     const DynamicColor bg = dyn("systembackground");
     QCOMPARE(bg.resolve(Brightness::dark).rgba(), 0xFF000000u);
     QCOMPARE(bg.resolve(Brightness::dark, false, true).rgba(), 0xFF1C1C1Eu);
-    QEXPECT_FAIL("", "the toolkit's iOS table has no increased-contrast variants for backgrounds yet",
-                 Continue);
     QCOMPARE(bg.resolve(Brightness::dark, true, true).rgba(), 0xFF242426u);
+    QCOMPARE(dyn("tertiarysystemgroupedbackground").resolve(Brightness::dark, true, true).rgba(), 0xFF444446u);
+    QCOMPARE(dyn("secondarysystembackground").resolve(Brightness::light, true).rgba(), 0xFFEBEBF0u);
+    // Increased contrast raises the alpha of labels, fills and separators.
+    QCOMPARE(dyn("secondarylabel").resolve(Brightness::light, true).rgba(), qRgba(60, 60, 67, 173));
+    QCOMPARE(dyn("quaternarylabel").resolve(Brightness::dark, true).rgba(), qRgba(235, 235, 245, 61));
+    QCOMPARE(dyn("systemfill").resolve(Brightness::dark, true).rgba(), qRgba(120, 120, 128, 112));
+    QCOMPARE(dyn("separator").resolve(Brightness::light, true).rgba(), qRgba(60, 60, 67, 94));
+    QCOMPARE(dyn("systemmint").resolve(Brightness::dark, true).rgba(), 0xFF66D4CFu);
     QCOMPARE(bg.resolve(Brightness::light, false, true).rgba(), 0xFFFFFFFFu);
     QCOMPARE(dyn("secondarysystemgroupedbackground").resolve(Brightness::dark, false, true).rgba(),
              0xFF2C2C2Eu);
