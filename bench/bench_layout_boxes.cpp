@@ -28,25 +28,15 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bench_support.h"
+
 namespace {
 
 constexpr int kBoxes = 10000;
 constexpr int kRuns = 3;
 
-double rssKb() {
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / 1024.0;
-}
-
-void waitForFrame(QQuickWindow& window) {
-    QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    window.update();
-    loop.exec();
-}
+using bench::rssKb;
+using bench::waitForFrame;
 
 QColor colorFor(int i) {
     return QColor::fromHsv((i * 7) % 360, 200, 220);

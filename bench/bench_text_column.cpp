@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+
+#include "bench_support.h"
 #include <unistd.h>
 
 namespace {
@@ -36,20 +38,8 @@ namespace {
 constexpr int kTexts = 10000;
 constexpr int kRuns = 3;
 
-double rssKb() {
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / 1024.0;
-}
-
-void waitForFrame(QQuickWindow& window) {
-    QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    window.update();
-    loop.exec();
-}
+using bench::rssKb;
+using bench::waitForFrame;
 
 int runVariant(const QString& mode) {
     QQuickWindow window;

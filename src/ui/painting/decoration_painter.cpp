@@ -1,5 +1,7 @@
 #include "ui/painting/decoration_painter.h"
 
+#include "ui/painting/painter_render_node.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QPainter>
@@ -471,41 +473,27 @@ namespace {
 
 // Under the software renderer, painting with QPainter straight into the window is both
 // cheaper and exact.
-class SoftwareDecorationNode : public QSGRenderNode {
+class SoftwareDecorationNode : public PainterRenderNode {
 public:
-    QQuickWindow* window = nullptr;
     std::optional<BoxDecoration> decoration;
     std::optional<ShapeDecoration> shapeDecoration;
-    DecorationPaint paint;
-    QRectF bounds;
+    DecorationPaint decorationPaint;
 
     void set(QQuickWindow* w, const DecorationPaint& dp) {
         window = w;
-        paint = dp;
+        decorationPaint = dp;
         decoration.reset();
         shapeDecoration.reset();
         if (dp.shapeDecoration) shapeDecoration = *dp.shapeDecoration;
         else if (dp.decoration) decoration = *dp.decoration;
-        paint.decoration = decoration ? &*decoration : nullptr;
-        paint.shapeDecoration = shapeDecoration ? &*shapeDecoration : nullptr;
-        bounds = paintBounds(resolve(paint), dp.rect);
+        decorationPaint.decoration = decoration ? &*decoration : nullptr;
+        decorationPaint.shapeDecoration = shapeDecoration ? &*shapeDecoration : nullptr;
+        bounds = paintBounds(resolve(decorationPaint), dp.rect);
         markDirty(QSGNode::DirtyMaterial);
     }
-    void render(const RenderState* state) override {
-        auto* p = static_cast<QPainter*>(
-            window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
-        if (!p) return;
-        p->save();
-        const QRegion* clip = state->clipRegion();
-        if (clip && !clip->isEmpty()) p->setClipRegion(*clip, Qt::ReplaceClip);
-        p->setTransform(matrix()->toTransform());
-        p->setOpacity(inheritedOpacity());
-        paintDecoration(*p, paint);
-        p->restore();
-    }
-    StateFlags changedStates() const override { return {}; }
-    RenderingFlags flags() const override { return BoundedRectRendering; }
-    QRectF rect() const override { return bounds; }
+
+protected:
+    void paint(QPainter& p) override { paintDecoration(p, decorationPaint); }
 };
 
 // Holds the textures its children draw so that the cache can share them while any box uses them.

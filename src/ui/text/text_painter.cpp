@@ -1,5 +1,7 @@
 #include "ui/text/text_painter.h"
 
+#include "ui/painting/painter_render_node.h"
+
 #include "ui/painting/shape_geometry.h"
 #include "ui/text/font_loader.h"
 #include "ui/text/glyph_nodes.h"
@@ -543,28 +545,16 @@ static void collectPieces(const QTextLayout& layout, const std::vector<std::uniq
 namespace {
 
 // Under the software renderer, backgrounds and decoration lines are painted with QPainter.
-class PiecesPainterNode : public QSGRenderNode {
+class PiecesPainterNode : public PainterRenderNode {
 public:
-    QQuickWindow* window = nullptr;
     QList<Piece> pieces;
-    QRectF bounds;
-    void render(const RenderState* state) override {
-        auto* p = static_cast<QPainter*>(
-            window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
-        if (!p) return;
-        p->save();
-        const QRegion* clip = state->clipRegion();
-        if (clip && !clip->isEmpty()) p->setClipRegion(*clip, Qt::ReplaceClip);
-        p->setTransform(matrix()->toTransform());
-        p->setOpacity(inheritedOpacity());
-        p->setPen(Qt::NoPen);
-        p->setRenderHint(QPainter::Antialiasing);
-        for (const Piece& pc : pieces) p->setBrush(pc.color), p->drawPolygon(pc.polygon);
-        p->restore();
+
+protected:
+    void paint(QPainter& p) override {
+        p.setPen(Qt::NoPen);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (const Piece& pc : pieces) p.setBrush(pc.color), p.drawPolygon(pc.polygon);
     }
-    StateFlags changedStates() const override { return {}; }
-    RenderingFlags flags() const override { return BoundedRectRendering; }
-    QRectF rect() const override { return bounds; }
 };
 
 QSGNode* piecesNode(QQuickItem* owner, const QList<Piece>& pieces, const QPointF& offset) {
