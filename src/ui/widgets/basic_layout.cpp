@@ -2,7 +2,7 @@
 #include "ui/rendering/proxy_box.h"
 #include "ui/rendering/shifted_box.h"
 #include "ui/widgets/align.h"
-#include "ui/widgets/aspect_ratio.h"
+#include "ui/widgets/ratio_box.h"
 #include "ui/widgets/clip.h"
 #include "ui/widgets/colored_box.h"
 #include "ui/widgets/constrained_box.h"

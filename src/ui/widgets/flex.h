@@ -38,45 +38,39 @@ class Flex : public MultiChildRenderObjectWidget {
     void updateRenderObject(BuildContext& context, RenderBox& renderObject) const override;
 };
 
+// The settings of a Row or a Column: a flex whose direction is fixed.
+struct FlexLineArgs {
+    Key key;
+    MainAxisAlignment mainAxisAlignment = MainAxisAlignment::start;
+    MainAxisSize mainAxisSize = MainAxisSize::max;
+    CrossAxisAlignment crossAxisAlignment = CrossAxisAlignment::center;
+    std::optional<TextDirection> textDirection;
+    VerticalDirection verticalDirection = VerticalDirection::down;
+    TextBaseline textBaseline = TextBaseline::alphabetic;
+    double spacing = 0.0;
+    WidgetList children;
+
+    Flex::Args withDirection(Axis direction) && {
+        return Flex::Args{std::move(key), direction, mainAxisAlignment, mainAxisSize, crossAxisAlignment,
+                          textDirection, verticalDirection, textBaseline, spacing, Clip::none,
+                          std::move(children)};
+    }
+};
+
 // A horizontal flex.
 class Row : public Flex {
   public:
-    struct Args {
-        Key key;
-        MainAxisAlignment mainAxisAlignment = MainAxisAlignment::start;
-        MainAxisSize mainAxisSize = MainAxisSize::max;
-        CrossAxisAlignment crossAxisAlignment = CrossAxisAlignment::center;
-        std::optional<TextDirection> textDirection;
-        VerticalDirection verticalDirection = VerticalDirection::down;
-        TextBaseline textBaseline = TextBaseline::alphabetic;
-        double spacing = 0.0;
-        WidgetList children;
-    };
-    explicit Row(Args a)
-        : Flex(Flex::Args{std::move(a.key), Axis::horizontal, a.mainAxisAlignment, a.mainAxisSize,
-                          a.crossAxisAlignment, a.textDirection, a.verticalDirection, a.textBaseline,
-                          a.spacing, Clip::none, std::move(a.children)}) {}
+    using Args = FlexLineArgs;
+    explicit Row(Args a) : Flex(std::move(a).withDirection(Axis::horizontal)) {}
 };
 
 // A vertical flex.
 class Column : public Flex {
   public:
-    struct Args {
-        Key key;
-        MainAxisAlignment mainAxisAlignment = MainAxisAlignment::start;
-        MainAxisSize mainAxisSize = MainAxisSize::max;
-        CrossAxisAlignment crossAxisAlignment = CrossAxisAlignment::center;
-        std::optional<TextDirection> textDirection;
-        VerticalDirection verticalDirection = VerticalDirection::down;
-        TextBaseline textBaseline = TextBaseline::alphabetic;
-        double spacing = 0.0;
-        WidgetList children;
-    };
-    explicit Column(Args a)
-        : Flex(Flex::Args{std::move(a.key), Axis::vertical, a.mainAxisAlignment, a.mainAxisSize,
-                          a.crossAxisAlignment, a.textDirection, a.verticalDirection, a.textBaseline,
-                          a.spacing, Clip::none, std::move(a.children)}) {}
+    using Args = FlexLineArgs;
+    explicit Column(Args a) : Flex(std::move(a).withDirection(Axis::vertical)) {}
 };
+
 
 // Gives a flex child a flex factor: it shares the free main-axis space, exactly (tight fit) or
 // at most (loose fit).
