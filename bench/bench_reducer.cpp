@@ -32,12 +32,15 @@ AppState makeState(int n) {
     for (int i = 1; i <= n; ++i) children[size_t((i - 1) / 32)].push_back(ids[size_t(i)]);
     for (int i = 0; i <= n; ++i) {
         const QString parent = i == 0 ? QString() : ids[size_t((i - 1) / 32)];
-        const QString type = children[size_t(i)].isEmpty() ? QStringLiteral("text") : QStringLiteral("column");
-        map.insert(ids[size_t(i)], Control(ids[size_t(i)], parent, type, std::nullopt, children[size_t(i)],
-                                           AttrMap::fromEntries({{QStringLiteral("value"), QStringLiteral("v")},
-                                                                 {QStringLiteral("size"), QStringLiteral("14")}})));
+        const QString type =
+            children[size_t(i)].isEmpty() ? QStringLiteral("text") : QStringLiteral("column");
+        map.insert(ids[size_t(i)],
+                   Control(ids[size_t(i)], parent, type, std::nullopt, children[size_t(i)],
+                           AttrMap::fromEntries({{QStringLiteral("value"), QStringLiteral("v")},
+                                                 {QStringLiteral("size"), QStringLiteral("14")}})));
     }
-    return AppState::initial().copyWith({.sessionId = QStringLiteral("s"), .isLoading = false, .controls = map});
+    return AppState::initial().copyWith(
+        {.sessionId = QStringLiteral("s"), .isLoading = false, .controls = map});
 }
 
 template <typename F>
@@ -54,8 +57,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ui::setDebugPrinter({});
     std::printf("updateControlProps of one attribute (microseconds per action)\n");
-    std::printf("%10s %12s %18s %22s %18s %8s\n", "controls", "reducer", "dispatch+deliver", "same, 1k bindings",
-                "floor (copy hash)", "ratio");
+    std::printf("%10s %12s %18s %22s %18s %8s\n", "controls", "reducer", "dispatch+deliver",
+                "same, 1k bindings", "floor (copy hash)", "ratio");
     for (int n : {1000, 10000, 100000}) {
         const AppState initial = makeState(n);
         const QString target = QStringLiteral("c%1").arg(n);  // a leaf
@@ -64,7 +67,8 @@ int main(int argc, char** argv) {
         // Reducer alone.
         AppState state = initial;
         const double reducer = microsecondsPer(20000, [&](int i) {
-            state = appReducer(state, UpdateControlPropsAction{{{PropertyChange{target, {{QStringLiteral("value"), QString::number(i)}}}}}});
+            state = appReducer(state, UpdateControlPropsAction{{{PropertyChange{
+                                          target, {{QStringLiteral("value"), QString::number(i)}}}}}});
         });
 
         // Dispatch with delivery to the bindings of the changed control and its parent.
@@ -79,7 +83,8 @@ int main(int argc, char** argv) {
         bindings.push_back(bind(target));
         bindings.push_back(bind(parent));
         const double dispatch = microsecondsPer(20000, [&](int i) {
-            store.dispatch(UpdateControlPropsAction{{{PropertyChange{target, {{QStringLiteral("value"), QString::number(i)}}}}}});
+            store.dispatch(UpdateControlPropsAction{
+                {{PropertyChange{target, {{QStringLiteral("value"), QString::number(i)}}}}}});
             store.flush();
         });
 
@@ -87,7 +92,8 @@ int main(int argc, char** argv) {
         // computation and one comparison per published state, whatever the size of the page.
         for (int i = n - 999; i <= n; ++i) bindings.push_back(bind(QStringLiteral("c%1").arg(i)));
         const double withBindings = microsecondsPer(2000, [&](int i) {
-            store.dispatch(UpdateControlPropsAction{{{PropertyChange{target, {{QStringLiteral("value"), QString::number(i)}}}}}});
+            store.dispatch(UpdateControlPropsAction{
+                {{PropertyChange{target, {{QStringLiteral("value"), QString::number(i)}}}}}});
             store.flush();
         });
 
@@ -115,8 +121,9 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 10000; ++i) {
             QJsonObject record{{QStringLiteral("i"), QStringLiteral("c%1").arg(90000 + i)},
                                {QStringLiteral("value"), QStringLiteral("b%1").arg(i)}};
-            entries.push_back(QJsonObject{{QStringLiteral("action"), QStringLiteral("updateControlProps")},
-                                          {QStringLiteral("payload"), QJsonObject{{QStringLiteral("props"), QJsonArray{record}}}}});
+            entries.push_back(QJsonObject{
+                {QStringLiteral("action"), QStringLiteral("updateControlProps")},
+                {QStringLiteral("payload"), QJsonObject{{QStringLiteral("props"), QJsonArray{record}}}}});
         }
         const PageControlsBatchPayload batch = PageControlsBatchPayload::fromJson(entries);
         Store store(initial);
@@ -125,9 +132,10 @@ int main(int argc, char** argv) {
             store.dispatch(PageControlsBatchAction{batch});
             store.flush();
         });
-        std::printf("\npageControlsBatch of 10,000 updates on 100,000 controls: %.0f microseconds per batch "
-                    "(%.2f per update)\n",
-                    perBatch, perBatch / 10000);
+        std::printf(
+            "\npageControlsBatch of 10,000 updates on 100,000 controls: %.0f microseconds per batch "
+            "(%.2f per update)\n",
+            perBatch, perBatch / 10000);
     }
     return 0;
 }

@@ -33,8 +33,17 @@ QByteArray sessionText(int count) {
     const int perRow = 4;
     const int rows = (count - 2) / perRow;
     w.key(u"page").beginObject().key(u"i").string(u"page").key(u"p").string(u"").key(u"t").string(u"page");
-    w.key(u"n").null().key(u"c").beginArray().string(u"list").endArray().key(u"route").string(u"/").endObject();
-    w.key(u"list").beginObject().key(u"i").string(u"list").key(u"p").string(u"page").key(u"t").string(u"listview");
+    w.key(u"n")
+        .null()
+        .key(u"c")
+        .beginArray()
+        .string(u"list")
+        .endArray()
+        .key(u"route")
+        .string(u"/")
+        .endObject();
+    w.key(u"list").beginObject().key(u"i").string(u"list").key(u"p").string(u"page").key(u"t").string(
+        u"listview");
     w.key(u"n").null().key(u"c").beginArray();
     for (int r = 0; r < rows; ++r) w.string(QStringLiteral("r%1").arg(r));
     w.endArray().key(u"spacing").string(u"4.0").key(u"expand").string(u"1").endObject();
@@ -48,7 +57,13 @@ QByteArray sessionText(int count) {
             const QString id = QStringLiteral("%1_%2").arg(row).arg(k);
             const bool button = k == perRow - 1;
             w.key(id).beginObject().key(u"i").string(id).key(u"p").string(row);
-            w.key(u"t").string(button ? u"elevatedbutton" : u"text").key(u"n").null().key(u"c").beginArray().endArray();
+            w.key(u"t")
+                .string(button ? u"elevatedbutton" : u"text")
+                .key(u"n")
+                .null()
+                .key(u"c")
+                .beginArray()
+                .endArray();
             if (button) {
                 w.key(u"text").string(u"Open").key(u"icon").string(u"open_in_new");
             } else {
@@ -58,7 +73,14 @@ QByteArray sessionText(int count) {
             w.endObject();
         }
     }
-    w.endObject().endObject().key(u"appInactive").boolean(false).key(u"error").string(u"").endObject().endObject();
+    w.endObject()
+        .endObject()
+        .key(u"appInactive")
+        .boolean(false)
+        .key(u"error")
+        .string(u"")
+        .endObject()
+        .endObject();
     return w.text().toUtf8();
 }
 

@@ -30,8 +30,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "bench_support.h"
 #include <unistd.h>
+#include "bench_support.h"
 
 namespace {
 
@@ -77,7 +77,8 @@ int runVariant(const QString& mode) {
         root = std::make_unique<ui::WidgetRoot>(&window);
         ui::WidgetList texts;
         texts.reserve(kTexts);
-        for (int i = 0; i < kTexts; ++i) texts.push_back(ui::make<ui::Text>(QStringLiteral("Text number %1").arg(i)));
+        for (int i = 0; i < kTexts; ++i)
+            texts.push_back(ui::make<ui::Text>(QStringLiteral("Text number %1").arg(i)));
         root->setWidget(ui::make<ui::UnconstrainedBox>(
             {.constrainedAxis = ui::Axis::horizontal,
              .alignment = ui::Alignment::topLeft,

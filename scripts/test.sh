@@ -8,6 +8,16 @@ bash scripts/build.sh || exit 1
 BUILD_DIR=${KIVO_BUILD_DIR:-build}
 
 status=0
+# Every C++ source follows the repository's .clang-format.
+unformatted=$(git ls-files -- '*.cpp' '*.h' 2>/dev/null | xargs -r clang-format --dry-run 2>&1 | grep -o '^[^:]*: warning' | cut -d: -f1 | sort -u)
+if [[ -n "$unformatted" ]]; then
+  echo "format check: these files differ from .clang-format (run clang-format -i on them):"
+  echo "$unformatted"
+  status=1
+else
+  echo "format check: all C++ sources formatted"
+fi
+
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j2 || status=1
 
 pytest_dirs=()

@@ -34,7 +34,9 @@ TextStyle style(double size, QColor color = QColor(0x1d, 0x1b, 0x20)) {
     return s;
 }
 
-WidgetPtr label(const QString& text, TextStyle s) { return make<Text>(Text::Args{.data = text, .style = s}); }
+WidgetPtr label(const QString& text, TextStyle s) {
+    return make<Text>(Text::Args{.data = text, .style = s});
+}
 
 WidgetPtr styledTexts() {
     TextStyle title = style(24);
@@ -68,25 +70,26 @@ WidgetPtr styledTexts() {
     rich.children.push_back(TextSpan{.text = QStringLiteral(", "), .style = {}});
     rich.children.push_back(TextSpan{.text = QStringLiteral("dotted over and under"), .style = dotted});
 
-    return make<Column>({.crossAxisAlignment = CrossAxisAlignment::start,
-                         .spacing = 4,
-                         .children = {
-                             label(QStringLiteral("Toolkit gallery"), title),
-                             label(QStringLiteral("Italic in a purple tone"), italic),
-                             label(QStringLiteral("Wavy red underline"), wavy),
-                             label(QStringLiteral("Struck through, spaced letters"), struck),
-                             label(QStringLiteral("Highlighted medium weight"), marked),
-                             label(QStringLiteral("Blue with a drop shadow"), shadowed),
-                             make<Text>(Text::Args{.span = rich, .style = style(15)}),
-                             make<SizedBox>({.width = 330,
-                                             .child = make<Text>(Text::Args{
-                                                 .data = QStringLiteral("A long paragraph is cut after two lines and "
-                                                                        "ends with an ellipsis where the width runs out, "
-                                                                        "however much text follows it."),
-                                                 .style = style(13, QColor(0x49, 0x45, 0x4f)),
-                                                 .overflow = TextOverflow::ellipsis,
-                                                 .maxLines = 2})}),
-                         }});
+    return make<Column>(
+        {.crossAxisAlignment = CrossAxisAlignment::start,
+         .spacing = 4,
+         .children = {
+             label(QStringLiteral("Toolkit gallery"), title),
+             label(QStringLiteral("Italic in a purple tone"), italic),
+             label(QStringLiteral("Wavy red underline"), wavy),
+             label(QStringLiteral("Struck through, spaced letters"), struck),
+             label(QStringLiteral("Highlighted medium weight"), marked),
+             label(QStringLiteral("Blue with a drop shadow"), shadowed),
+             make<Text>(Text::Args{.span = rich, .style = style(15)}),
+             make<SizedBox>({.width = 330,
+                             .child = make<Text>(Text::Args{
+                                 .data = QStringLiteral("A long paragraph is cut after two lines and "
+                                                        "ends with an ellipsis where the width runs out, "
+                                                        "however much text follows it."),
+                                 .style = style(13, QColor(0x49, 0x45, 0x4f)),
+                                 .overflow = TextOverflow::ellipsis,
+                                 .maxLines = 2})}),
+         }});
 }
 
 WidgetPtr chip(QColor c, double w = 28) {
@@ -95,27 +98,33 @@ WidgetPtr chip(QColor c, double w = 28) {
 }
 
 WidgetPtr alignmentRow(const QString& name, MainAxisAlignment a) {
-    const WidgetPtr row = make<Row>({.mainAxisAlignment = a,
-                                     .children = {chip(QColor(0x67, 0x50, 0xa4)), chip(QColor(0x7d, 0x52, 0x60)),
-                                                  chip(QColor(0x62, 0x5b, 0x71))}});
-    return make<Row>({.children = {
-                          make<SizedBox>({.width = 100, .child = label(name, style(12, QColor(0x49, 0x45, 0x4f)))}),
-                          make<DecoratedBox>({.decoration = {.color = QColor(0xf3, 0xed, 0xf7),
-                                                             .border = Border::all(BorderSide{QColor(0xca, 0xc4, 0xd0), 1}),
-                                                             .borderRadius = BorderRadius::circular(4)},
-                                              .child = make<SizedBox>({.width = 230, .height = 30,
-                                                                       .child = make<Padding>({.padding = EdgeInsets::symmetric(4, 4), .child = row})})}),
-                      }});
+    const WidgetPtr row =
+        make<Row>({.mainAxisAlignment = a,
+                   .children = {chip(QColor(0x67, 0x50, 0xa4)), chip(QColor(0x7d, 0x52, 0x60)),
+                                chip(QColor(0x62, 0x5b, 0x71))}});
+    return make<Row>(
+        {.children = {
+             make<SizedBox>({.width = 100, .child = label(name, style(12, QColor(0x49, 0x45, 0x4f)))}),
+             make<DecoratedBox>(
+                 {.decoration = {.color = QColor(0xf3, 0xed, 0xf7),
+                                 .border = Border::all(BorderSide{QColor(0xca, 0xc4, 0xd0), 1}),
+                                 .borderRadius = BorderRadius::circular(4)},
+                  .child = make<SizedBox>(
+                      {.width = 230,
+                       .height = 30,
+                       .child = make<Padding>({.padding = EdgeInsets::symmetric(4, 4), .child = row})})}),
+         }});
 }
 
 WidgetPtr alignmentRows() {
-    return make<Column>({.crossAxisAlignment = CrossAxisAlignment::start,
-                         .spacing = 6,
-                         .children = {alignmentRow(QStringLiteral("start"), MainAxisAlignment::start),
-                                      alignmentRow(QStringLiteral("center"), MainAxisAlignment::center),
-                                      alignmentRow(QStringLiteral("end"), MainAxisAlignment::end),
-                                      alignmentRow(QStringLiteral("spaceBetween"), MainAxisAlignment::spaceBetween),
-                                      alignmentRow(QStringLiteral("spaceEvenly"), MainAxisAlignment::spaceEvenly)}});
+    return make<Column>(
+        {.crossAxisAlignment = CrossAxisAlignment::start,
+         .spacing = 6,
+         .children = {alignmentRow(QStringLiteral("start"), MainAxisAlignment::start),
+                      alignmentRow(QStringLiteral("center"), MainAxisAlignment::center),
+                      alignmentRow(QStringLiteral("end"), MainAxisAlignment::end),
+                      alignmentRow(QStringLiteral("spaceBetween"), MainAxisAlignment::spaceBetween),
+                      alignmentRow(QStringLiteral("spaceEvenly"), MainAxisAlignment::spaceEvenly)}});
 }
 
 QByteArray checkerPng() {
@@ -135,23 +144,28 @@ QByteArray checkerPng() {
 const QByteArray kSvg =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\" width=\"100\" height=\"100\">"
     "<circle cx=\"50\" cy=\"50\" r=\"46\" fill=\"#ffd54f\" stroke=\"#f57f17\" stroke-width=\"4\"/>"
-    "<circle cx=\"35\" cy=\"40\" r=\"6\" fill=\"#3e2723\"/><circle cx=\"65\" cy=\"40\" r=\"6\" fill=\"#3e2723\"/>"
-    "<path d=\"M30 62 Q50 80 70 62\" stroke=\"#3e2723\" stroke-width=\"5\" fill=\"none\" stroke-linecap=\"round\"/></svg>";
+    "<circle cx=\"35\" cy=\"40\" r=\"6\" fill=\"#3e2723\"/><circle cx=\"65\" cy=\"40\" r=\"6\" "
+    "fill=\"#3e2723\"/>"
+    "<path d=\"M30 62 Q50 80 70 62\" stroke=\"#3e2723\" stroke-width=\"5\" fill=\"none\" "
+    "stroke-linecap=\"round\"/></svg>";
 
 WidgetPtr decorations() {
     BoxDecoration card{
         .border = Border::all(BorderSide{QColor(255, 255, 255, 200), 3}),
         .borderRadius = BorderRadius::circular(18),
         .boxShadow = {BoxShadow{QColor(0, 0, 0, 70), {0, 6}, 14, 1}},
-        .gradient = Gradient::linear({QColor(0x67, 0x50, 0xa4), QColor(0xd0, 0x5c, 0xe3), QColor(0xff, 0x8a, 0x65)},
-                                     Alignment::topLeft, Alignment::bottomRight),
+        .gradient =
+            Gradient::linear({QColor(0x67, 0x50, 0xa4), QColor(0xd0, 0x5c, 0xe3), QColor(0xff, 0x8a, 0x65)},
+                             Alignment::topLeft, Alignment::bottomRight),
     };
     TextStyle onCard = style(16, Qt::white);
     onCard.fontWeight = FontWeight::bold;
-    Gradient radial = Gradient::radialGradient({QColor(0xff, 0xf5, 0x9d), QColor(0xff, 0x98, 0x00), QColor(0xbf, 0x36, 0x0c)},
-                                               Alignment(-0.3, -0.4), 0.7);
-    Gradient sweep = Gradient::sweep({QColor(0xe5, 0x39, 0x35), QColor(0xfd, 0xd8, 0x35), QColor(0x43, 0xa0, 0x47),
-                                      QColor(0x1e, 0x88, 0xe5), QColor(0xe5, 0x39, 0x35)});
+    Gradient radial = Gradient::radialGradient(
+        {QColor(0xff, 0xf5, 0x9d), QColor(0xff, 0x98, 0x00), QColor(0xbf, 0x36, 0x0c)}, Alignment(-0.3, -0.4),
+        0.7);
+    Gradient sweep =
+        Gradient::sweep({QColor(0xe5, 0x39, 0x35), QColor(0xfd, 0xd8, 0x35), QColor(0x43, 0xa0, 0x47),
+                         QColor(0x1e, 0x88, 0xe5), QColor(0xe5, 0x39, 0x35)});
     Border sides;
     sides.top = BorderSide{QColor(0xe5, 0x39, 0x35), 6};
     sides.right = BorderSide{QColor(0x43, 0xa0, 0x47), 6};
@@ -164,38 +178,54 @@ WidgetPtr decorations() {
     auto box = [](double w, double h, WidgetPtr child = nullptr) {
         return make<SizedBox>({.width = w, .height = h, .child = std::move(child)});
     };
-    return make<Row>({.crossAxisAlignment = CrossAxisAlignment::center,
-                      .spacing = 22,
-                      .children = {
-                          make<DecoratedBox>({.decoration = card,
-                                              .child = box(170, 100, make<Center>({.child = label(QStringLiteral("Gradient card"), onCard)}))}),
-                          make<DecoratedBox>({.decoration = {.boxShadow = {BoxShadow{QColor(0xbf, 0x36, 0x0c, 120), {0, 0}, 12, 2}},
-                                                             .gradient = radial,
-                                                             .shape = BoxShape::circle},
-                                              .child = box(80, 80)}),
-                          make<DecoratedBox>({.decoration = {.border = sides,
-                                                             .borderRadius = BorderRadius::only(Radius::circular(30), {}, {}, Radius::circular(30)),
-                                                             .gradient = sweep},
-                                              .child = box(80, 80)}),
-                          make<DecoratedBox>({.shapeDecoration = bevel, .child = box(80, 80)}),
-                      }});
+    return make<Row>(
+        {.crossAxisAlignment = CrossAxisAlignment::center,
+         .spacing = 22,
+         .children = {
+             make<DecoratedBox>(
+                 {.decoration = card,
+                  .child = box(170, 100,
+                               make<Center>({.child = label(QStringLiteral("Gradient card"), onCard)}))}),
+             make<DecoratedBox>(
+                 {.decoration = {.boxShadow = {BoxShadow{QColor(0xbf, 0x36, 0x0c, 120), {0, 0}, 12, 2}},
+                                 .gradient = radial,
+                                 .shape = BoxShape::circle},
+                  .child = box(80, 80)}),
+             make<DecoratedBox>({.decoration = {.border = sides,
+                                                .borderRadius = BorderRadius::only(Radius::circular(30), {},
+                                                                                   {}, Radius::circular(30)),
+                                                .gradient = sweep},
+                                 .child = box(80, 80)}),
+             make<DecoratedBox>({.shapeDecoration = bevel, .child = box(80, 80)}),
+         }});
 }
 
 WidgetPtr iconsAndImages() {
-    return make<Row>({.crossAxisAlignment = CrossAxisAlignment::center,
-                      .spacing = 20,
-                      .children = {
-                          make<Icon>({.icon = IconData{0xe88a, IconFonts::materialIcons}, .size = 48, .color = QColor(0x67, 0x50, 0xa4)}),
-                          make<Icon>({.icon = IconData{0xe87d, IconFonts::materialIconsOutlined}, .size = 40, .color = QColor(0xb3, 0x26, 0x1e)}),
-                          make<Icon>({.icon = IconData{0xe8b8, IconFonts::materialIconsRound}, .size = 40,
-                                      .color = QColor(0x38, 0x6a, 0x20),
-                                      .shadows = BoxShadows{BoxShadow{QColor(0, 0, 0, 80), {2, 2}, 0, 0}}}),
-                          make<DecoratedBox>({.decoration = {.border = Border::all(BorderSide{QColor(0x79, 0x74, 0x7e), 1, BorderStyle::solid, 1.0}),
-                                                             .borderRadius = BorderRadius::circular(12)},
-                                              .child = Image::memory(checkerPng(), {.width = 100, .height = 64, .fit = BoxFit::cover})}),
-                          Image::memory(kSvg, {.width = 64, .height = 64}),
-                          Image::memory(checkerPng(), {.width = 64, .height = 64, .color = QColor(0x67, 0x50, 0xa4), .colorBlendMode = BlendMode::modulate}),
-                      }});
+    return make<Row>(
+        {.crossAxisAlignment = CrossAxisAlignment::center,
+         .spacing = 20,
+         .children = {
+             make<Icon>({.icon = IconData{0xe88a, IconFonts::materialIcons},
+                         .size = 48,
+                         .color = QColor(0x67, 0x50, 0xa4)}),
+             make<Icon>({.icon = IconData{0xe87d, IconFonts::materialIconsOutlined},
+                         .size = 40,
+                         .color = QColor(0xb3, 0x26, 0x1e)}),
+             make<Icon>({.icon = IconData{0xe8b8, IconFonts::materialIconsRound},
+                         .size = 40,
+                         .color = QColor(0x38, 0x6a, 0x20),
+                         .shadows = BoxShadows{BoxShadow{QColor(0, 0, 0, 80), {2, 2}, 0, 0}}}),
+             make<DecoratedBox>(
+                 {.decoration = {.border = Border::all(
+                                     BorderSide{QColor(0x79, 0x74, 0x7e), 1, BorderStyle::solid, 1.0}),
+                                 .borderRadius = BorderRadius::circular(12)},
+                  .child = Image::memory(checkerPng(), {.width = 100, .height = 64, .fit = BoxFit::cover})}),
+             Image::memory(kSvg, {.width = 64, .height = 64}),
+             Image::memory(checkerPng(), {.width = 64,
+                                          .height = 64,
+                                          .color = QColor(0x67, 0x50, 0xa4),
+                                          .colorBlendMode = BlendMode::modulate}),
+         }});
 }
 
 }  // namespace
@@ -218,8 +248,8 @@ int main(int argc, char** argv) {
     root.setWidget(make<Padding>({.padding = EdgeInsets::all(20),
                                   .child = make<Column>({.crossAxisAlignment = CrossAxisAlignment::start,
                                                          .spacing = 18,
-                                                         .children = {styledTexts(), alignmentRows(), decorations(),
-                                                                      iconsAndImages()}})}),
+                                                         .children = {styledTexts(), alignmentRows(),
+                                                                      decorations(), iconsAndImages()}})}),
                    direction);
     window.show();
     if (screenshot.isEmpty()) return app.exec();

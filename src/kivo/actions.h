@@ -109,12 +109,12 @@ struct WindowEventAction {
     KivoServer* server = nullptr;
 };
 
-using Action = std::variant<PageLoadAction, PageReconnectingAction, RegisterWebClientAction, UpdateControlPropsAction,
-                            AppendControlPropsAction, AddPageControlsAction, ReplacePageControlsAction,
-                            PageControlsBatchAction, CleanControlAction, RemoveControlAction, SessionCrashedAction,
-                            InvokeMethodAction, AppBecomeActiveAction, AppBecomeInactiveAction, SetPageRouteAction,
-                            PageSizeChangeAction, PageBrightnessChangeAction, PageMediaChangeAction,
-                            WindowEventAction>;
+using Action =
+    std::variant<PageLoadAction, PageReconnectingAction, RegisterWebClientAction, UpdateControlPropsAction,
+                 AppendControlPropsAction, AddPageControlsAction, ReplacePageControlsAction,
+                 PageControlsBatchAction, CleanControlAction, RemoveControlAction, SessionCrashedAction,
+                 InvokeMethodAction, AppBecomeActiveAction, AppBecomeInactiveAction, SetPageRouteAction,
+                 PageSizeChangeAction, PageBrightnessChangeAction, PageMediaChangeAction, WindowEventAction>;
 
 // The action's type name, for debug lines ("UpdateControlPropsAction").
 QString actionName(const Action& action);

@@ -8,18 +8,19 @@ namespace kivo {
 
 // An error with a message meant for the person who wrote the Python program.
 class KivoError : public std::runtime_error {
-public:
-    explicit KivoError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+  public:
+    explicit KivoError(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
     const QString& message() const { return message_; }
 
-private:
+  private:
     QString message_;
 };
 
 // A received message that does not have the shape the protocol fixes: unknown
 // action, missing required key, or a value of another JSON type.
 class ProtocolError : public KivoError {
-public:
+  public:
     using KivoError::KivoError;
 };
 
@@ -28,12 +29,12 @@ public:
 // value's grammar (`Kind::value`). Raised to the control being built, which shows
 // it in place.
 class ParseError : public KivoError {
-public:
+  public:
     enum class Kind { format, type, value };
     ParseError(Kind kind, const QString& message) : KivoError(message), kind_(kind) {}
     Kind kind() const { return kind_; }
 
-private:
+  private:
     Kind kind_;
 };
 

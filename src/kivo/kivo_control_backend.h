@@ -21,8 +21,8 @@ struct MethodOutcome {
 using MethodReply = std::function<void(const MethodOutcome& outcome)>;
 // Handles one method call for a control; replies once, now or later. A handler
 // that throws KivoError (or any std::exception) answers with the error's text.
-using MethodHandler =
-    std::function<void(const QString& methodName, const QMap<QString, QString>& arguments, MethodReply reply)>;
+using MethodHandler = std::function<void(const QString& methodName, const QMap<QString, QString>& arguments,
+                                         MethodReply reply)>;
 // Handlers by control identifier, shared by the application services and the session client.
 using MethodHandlers = QHash<QString, MethodHandler>;
 
@@ -37,7 +37,7 @@ struct ControlUpdateTargets {
 
 // What every control may do with the session.
 class KivoControlBackend {
-public:
+  public:
     virtual ~KivoControlBackend() = default;
 
     using UpdateTargets = ControlUpdateTargets;
@@ -46,7 +46,8 @@ public:
     virtual void triggerControlEvent(const QString& controlId, const QString& eventName,
                                      const QString& eventData = QString()) = 0;
     // Changes attributes (names lower-cased); the empty text removes an attribute.
-    virtual void updateControlState(const QString& controlId, const PropList& props, UpdateTargets targets = {}) = 0;
+    virtual void updateControlState(const QString& controlId, const PropList& props,
+                                    UpdateTargets targets = {}) = 0;
     // Registers the handler of method calls for `controlId`, replacing an earlier one.
     virtual void subscribeMethods(const QString& controlId, MethodHandler handler) = 0;
     virtual void unsubscribeMethods(const QString& controlId) = 0;

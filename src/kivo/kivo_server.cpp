@@ -15,16 +15,22 @@ namespace kivo {
 
 SessionClock::~SessionClock() = default;
 
-qint64 QtSessionClock::nowMs() const { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 QtSessionClock::nowMs() const {
+    return QDateTime::currentMSecsSinceEpoch();
+}
 
 void QtSessionClock::singleShot(int delayMs, QObject* context, std::function<void()> callback) {
     QTimer::singleShot(delayMs, context, std::move(callback));
 }
 
 KivoServer::KivoServer(Store& store, Options options, QObject* parent)
-    : QObject(parent), store_(&store), reconnectIntervalMs_(options.reconnectIntervalMs),
-      reconnectTimeoutMs_(options.reconnectTimeoutMs), onReconnectTimeout_(std::move(options.onReconnectTimeout)),
-      methodHandlers_(options.methodHandlers ? std::move(options.methodHandlers) : std::make_shared<MethodHandlers>()),
+    : QObject(parent),
+      store_(&store),
+      reconnectIntervalMs_(options.reconnectIntervalMs),
+      reconnectTimeoutMs_(options.reconnectTimeoutMs),
+      onReconnectTimeout_(std::move(options.onReconnectTimeout)),
+      methodHandlers_(options.methodHandlers ? std::move(options.methodHandlers)
+                                             : std::make_shared<MethodHandlers>()),
       platformServices_(options.platformServices ? std::move(options.platformServices)
                                                  : std::make_shared<QtPlatformServices>()),
       clock_(options.clock ? std::move(options.clock) : std::make_shared<QtSessionClock>()),
@@ -66,10 +72,12 @@ void KivoServer::connect(const QString& address) {
     });
 }
 
-void KivoServer::registerWebClient(const QString& pageName, const QString& pageRoute, const QString& pageWidth,
-                                   const QString& pageHeight, const QString& windowWidth, const QString& windowHeight,
-                                   const QString& windowTop, const QString& windowLeft, const QString& platform,
-                                   const QString& platformBrightness, const QString& media) {
+void KivoServer::registerWebClient(const QString& pageName, const QString& pageRoute,
+                                   const QString& pageWidth, const QString& pageHeight,
+                                   const QString& windowWidth, const QString& windowHeight,
+                                   const QString& windowTop, const QString& windowLeft,
+                                   const QString& platform, const QString& platformBrightness,
+                                   const QString& media) {
     pageName_ = pageName;
     pageRoute_ = pageRoute;
     pageWidth_ = pageWidth;
@@ -121,15 +129,18 @@ void KivoServer::send(const QString& messageText) {
     if (protocol_) protocol_->send(messageText);
 }
 
-void KivoServer::sendPageEvent(const QString& eventTarget, const QString& eventName, const QString& eventData) {
-    send(encodeMessage(MessageAction::pageEventFromWeb, PageEventFromWebRequest{eventTarget, eventName, eventData}));
+void KivoServer::sendPageEvent(const QString& eventTarget, const QString& eventName,
+                               const QString& eventData) {
+    send(encodeMessage(MessageAction::pageEventFromWeb,
+                       PageEventFromWebRequest{eventTarget, eventName, eventData}));
 }
 
 void KivoServer::sendUpdateControlProps(const QList<PropertyChange>& props) {
     send(encodeMessage(MessageAction::updateControlProps, UpdateControlPropsRequest{props}));
 }
 
-void KivoServer::triggerControlEvent(const QString& controlId, const QString& eventName, const QString& eventData) {
+void KivoServer::triggerControlEvent(const QString& controlId, const QString& eventName,
+                                     const QString& eventData) {
     sendPageEvent(controlId, eventName, eventData);
 }
 
@@ -146,7 +157,9 @@ void KivoServer::subscribeMethods(const QString& controlId, MethodHandler handle
     methodHandlers_->insert(controlId, std::move(handler));
 }
 
-void KivoServer::unsubscribeMethods(const QString& controlId) { methodHandlers_->remove(controlId); }
+void KivoServer::unsubscribeMethods(const QString& controlId) {
+    methodHandlers_->remove(controlId);
+}
 
 void KivoServer::onMessage(const QString& text) {
     if (ui::debugPrintEnabled()) ui::debugPrint(QStringLiteral("WS message: ") + text);
@@ -154,45 +167,47 @@ void KivoServer::onMessage(const QString& text) {
         const Message message = Message::fromText(text);
         const QJsonObject payload = message.payload.toObject();
         switch (message.action) {
-        case MessageAction::registerWebClient:
-            store_->dispatch(RegisterWebClientAction{RegisterWebClientResponse::fromJson(payload), this});
-            break;
-        case MessageAction::pageEventFromWeb: break;
-        case MessageAction::updateControlProps:
-            store_->dispatch(UpdateControlPropsAction{UpdateControlPropsPayload::fromJson(payload)});
-            break;
-        case MessageAction::appendControlProps:
-            store_->dispatch(AppendControlPropsAction{AppendControlPropsPayload::fromJson(payload)});
-            break;
-        case MessageAction::addPageControls:
-            store_->dispatch(AddPageControlsAction{AddPageControlsPayload::fromJson(payload)});
-            break;
-        case MessageAction::replacePageControls:
-            store_->dispatch(ReplacePageControlsAction{ReplacePageControlsPayload::fromJson(payload)});
-            break;
-        case MessageAction::pageControlsBatch:
-            store_->dispatch(PageControlsBatchAction{PageControlsBatchPayload::fromJson(message.payload.toArray())});
-            break;
-        case MessageAction::cleanControl:
-            store_->dispatch(CleanControlAction{CleanControlPayload::fromJson(payload)});
-            break;
-        case MessageAction::removeControl:
-            store_->dispatch(RemoveControlAction{RemoveControlPayload::fromJson(payload)});
-            break;
-        case MessageAction::sessionCrashed:
-            store_->dispatch(SessionCrashedAction{SessionCrashedPayload::fromJson(payload)});
-            break;
-        case MessageAction::invokeMethod:
-            store_->dispatch(InvokeMethodAction{InvokeMethodPayload::fromJson(payload), this});
-            break;
-        case MessageAction::appBecomeActive:
-            AppBecomeActivePayload::fromJson(payload);
-            store_->dispatch(AppBecomeActiveAction{this});
-            break;
-        case MessageAction::appBecomeInactive:
-            AppBecomeInactivePayload::fromJson(payload);
-            store_->dispatch(AppBecomeInactiveAction{});
-            break;
+            case MessageAction::registerWebClient:
+                store_->dispatch(RegisterWebClientAction{RegisterWebClientResponse::fromJson(payload), this});
+                break;
+            case MessageAction::pageEventFromWeb:
+                break;
+            case MessageAction::updateControlProps:
+                store_->dispatch(UpdateControlPropsAction{UpdateControlPropsPayload::fromJson(payload)});
+                break;
+            case MessageAction::appendControlProps:
+                store_->dispatch(AppendControlPropsAction{AppendControlPropsPayload::fromJson(payload)});
+                break;
+            case MessageAction::addPageControls:
+                store_->dispatch(AddPageControlsAction{AddPageControlsPayload::fromJson(payload)});
+                break;
+            case MessageAction::replacePageControls:
+                store_->dispatch(ReplacePageControlsAction{ReplacePageControlsPayload::fromJson(payload)});
+                break;
+            case MessageAction::pageControlsBatch:
+                store_->dispatch(
+                    PageControlsBatchAction{PageControlsBatchPayload::fromJson(message.payload.toArray())});
+                break;
+            case MessageAction::cleanControl:
+                store_->dispatch(CleanControlAction{CleanControlPayload::fromJson(payload)});
+                break;
+            case MessageAction::removeControl:
+                store_->dispatch(RemoveControlAction{RemoveControlPayload::fromJson(payload)});
+                break;
+            case MessageAction::sessionCrashed:
+                store_->dispatch(SessionCrashedAction{SessionCrashedPayload::fromJson(payload)});
+                break;
+            case MessageAction::invokeMethod:
+                store_->dispatch(InvokeMethodAction{InvokeMethodPayload::fromJson(payload), this});
+                break;
+            case MessageAction::appBecomeActive:
+                AppBecomeActivePayload::fromJson(payload);
+                store_->dispatch(AppBecomeActiveAction{this});
+                break;
+            case MessageAction::appBecomeInactive:
+                AppBecomeInactivePayload::fromJson(payload);
+                store_->dispatch(AppBecomeInactiveAction{});
+                break;
         }
     } catch (const std::exception& e) {
         // A message that cannot be read is dropped; the connection stays open.
@@ -208,9 +223,12 @@ void KivoServer::onDisconnect() {
     const int d = store_->state().reconnectDelayMs;
     if (d == 0) reconnectStartedMs_ = clock_->nowMs();
     int next;
-    if (d != 0 && protocol_ && !protocol_->isLocalConnection()) next = 2 * d;
-    else if (reconnectIntervalMs_) next = *reconnectIntervalMs_;
-    else next = protocol_ ? protocol_->defaultReconnectIntervalMs() : 500;
+    if (d != 0 && protocol_ && !protocol_->isLocalConnection())
+        next = 2 * d;
+    else if (reconnectIntervalMs_)
+        next = *reconnectIntervalMs_;
+    else
+        next = protocol_ ? protocol_->defaultReconnectIntervalMs() : 500;
     if (reconnectTimeoutMs_ && clock_->nowMs() - reconnectStartedMs_ >= *reconnectTimeoutMs_) {
         ui::debugPrint(QStringLiteral("Giving up reconnecting to Kivo server after %1 milliseconds")
                            .arg(clock_->nowMs() - reconnectStartedMs_));

@@ -20,7 +20,7 @@ class Store;
 // Wall-clock time and one-shot timers for the reconnect policy. Tests hand in a
 // clock they advance by hand.
 class SessionClock {
-public:
+  public:
     virtual ~SessionClock();
     virtual qint64 nowMs() const = 0;
     // Runs `callback` once after `delayMs`, unless `context` is destroyed first.
@@ -29,22 +29,22 @@ public:
 
 // QDateTime and QTimer.
 class QtSessionClock : public SessionClock {
-public:
+  public:
     qint64 nowMs() const override;
     void singleShot(int delayMs, QObject* context, std::function<void()> callback) override;
 };
 
 // Handles the "clientStorage:" page methods: the method name after the prefix, the
 // method identifier and the arguments; it answers the server by itself.
-using ClientStorageHandler =
-    std::function<void(const QString& method, const QString& methodId, const QMap<QString, QString>& arguments)>;
+using ClientStorageHandler = std::function<void(const QString& method, const QString& methodId,
+                                                const QMap<QString, QString>& arguments)>;
 
 // The client's single connection to the server: opens a transport, registers the
 // page, turns every received message into a store action, reconnects after a loss
 // and carries the controls' events, property changes and method calls.
 class KivoServer : public QObject, public KivoControlBackend {
     Q_OBJECT
-public:
+  public:
     using ProtocolFactory = std::function<KivoServerProtocolPtr(
         const QString& address, KivoServerProtocol::DisconnectCallback onDisconnect,
         KivoServerProtocol::MessageCallback onMessage)>;
@@ -58,7 +58,7 @@ public:
         std::shared_ptr<MethodHandlers> methodHandlers;
         std::shared_ptr<PlatformServices> platformServices;  // Qt's when absent
         std::shared_ptr<SessionClock> clock;                 // Qt's when absent
-        ProtocolFactory protocolFactory;                      // createKivoServerProtocol when absent
+        ProtocolFactory protocolFactory;                     // createKivoServerProtocol when absent
     };
 
     KivoServer(Store& store, Options options, QObject* parent = nullptr);
@@ -92,7 +92,8 @@ public:
     // KivoControlBackend
     void triggerControlEvent(const QString& controlId, const QString& eventName,
                              const QString& eventData = QString()) override;
-    void updateControlState(const QString& controlId, const PropList& props, UpdateTargets targets = {}) override;
+    void updateControlState(const QString& controlId, const PropList& props,
+                            UpdateTargets targets = {}) override;
     void subscribeMethods(const QString& controlId, MethodHandler handler) override;
     void unsubscribeMethods(const QString& controlId) override;
 
@@ -103,11 +104,11 @@ public:
     // True once the reconnect time limit was exceeded.
     bool hasGivenUp() const { return gaveUp_; }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // A transport reported the loss of its connection (before the reconnect policy ran).
     void disconnected();
 
-private:
+  private:
     void onMessage(const QString& text);
     void onDisconnect();
 
@@ -126,7 +127,8 @@ private:
     bool isDisconnecting_ = false;
     bool gaveUp_ = false;
     QString address_;
-    QString pageName_, pageRoute_, pageWidth_, pageHeight_, windowWidth_, windowHeight_, windowTop_, windowLeft_;
+    QString pageName_, pageRoute_, pageWidth_, pageHeight_, windowWidth_, windowHeight_, windowTop_,
+        windowLeft_;
     QString isPWA_, isWeb_, isDebug_, platform_, platformBrightness_, media_;
     qint64 reconnectStartedMs_ = 0;
 };

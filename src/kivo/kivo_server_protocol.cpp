@@ -8,7 +8,8 @@
 
 namespace kivo {
 
-KivoServerProtocol::KivoServerProtocol(DisconnectCallback onDisconnect, MessageCallback onMessage, QObject* parent)
+KivoServerProtocol::KivoServerProtocol(DisconnectCallback onDisconnect, MessageCallback onMessage,
+                                       QObject* parent)
     : QObject(parent), onDisconnect_(std::move(onDisconnect)), onMessage_(std::move(onMessage)) {}
 
 KivoServerProtocol::~KivoServerProtocol() = default;
@@ -17,7 +18,8 @@ void DeleteLaterDeleter::operator()(QObject* object) const {
     if (object) object->deleteLater();
 }
 
-KivoServerProtocolPtr createKivoServerProtocol(const QString& address, KivoServerProtocol::DisconnectCallback onDisconnect,
+KivoServerProtocolPtr createKivoServerProtocol(const QString& address,
+                                               KivoServerProtocol::DisconnectCallback onDisconnect,
                                                KivoServerProtocol::MessageCallback onMessage) {
     if (address.startsWith(u"http://") || address.startsWith(u"https://")) {
         return KivoServerProtocolPtr(

@@ -17,7 +17,7 @@ namespace kivo {
 // attempt and drops the old one.
 class KivoServerProtocol : public QObject {
     Q_OBJECT
-public:
+  public:
     using DisconnectCallback = std::function<void()>;
     using MessageCallback = std::function<void(const QString& message)>;
     // Completes a connect: no value on success, the error text on failure.
@@ -37,7 +37,7 @@ public:
     virtual bool isLocalConnection() const = 0;
     virtual int defaultReconnectIntervalMs() const = 0;
 
-protected:
+  protected:
     DisconnectCallback onDisconnect_;
     MessageCallback onMessage_;
 };
@@ -50,7 +50,8 @@ using KivoServerProtocolPtr = std::unique_ptr<KivoServerProtocol, DeleteLaterDel
 
 // "http://" and "https://" addresses give the WebSocket transport; "tcp://host:port"
 // a TCP socket; anything else is the path of a Unix-domain socket.
-KivoServerProtocolPtr createKivoServerProtocol(const QString& address, KivoServerProtocol::DisconnectCallback onDisconnect,
+KivoServerProtocolPtr createKivoServerProtocol(const QString& address,
+                                               KivoServerProtocol::DisconnectCallback onDisconnect,
                                                KivoServerProtocol::MessageCallback onMessage);
 
 // Loopback or link-local IPv6; 127/8, 192.168/16, 172.16/12 or 10/8 IPv4.

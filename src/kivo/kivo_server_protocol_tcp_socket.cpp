@@ -36,7 +36,8 @@ void FrameReader::feed(QByteArrayView chunk, const MessageCallback& onMessage) {
             position += take;
             expectedLength_ = 0;
             const QString text = QString::fromUtf8(body);
-            if (ui::debugPrintEnabled()) ui::debugPrint(QStringLiteral("Received message: %1").arg(text.size()));
+            if (ui::debugPrintEnabled())
+                ui::debugPrint(QStringLiteral("Received message: %1").arg(text.size()));
             onMessage(text);
             continue;
         }
@@ -46,7 +47,8 @@ void FrameReader::feed(QByteArrayView chunk, const MessageCallback& onMessage) {
             const QByteArray body = std::exchange(accumulator_, QByteArray());
             expectedLength_ = 0;
             const QString text = QString::fromUtf8(body);
-            if (ui::debugPrintEnabled()) ui::debugPrint(QStringLiteral("Received message: %1").arg(text.size()));
+            if (ui::debugPrintEnabled())
+                ui::debugPrint(QStringLiteral("Received message: %1").arg(text.size()));
             onMessage(text);
         }
     }
@@ -62,7 +64,8 @@ QByteArray encodeFrame(const QString& message) {
 
 KivoTcpSocketServerProtocol::KivoTcpSocketServerProtocol(QString address, DisconnectCallback onDisconnect,
                                                          MessageCallback onMessage, QObject* parent)
-    : KivoServerProtocol(std::move(onDisconnect), std::move(onMessage), parent), address_(std::move(address)) {}
+    : KivoServerProtocol(std::move(onDisconnect), std::move(onMessage), parent),
+      address_(std::move(address)) {}
 
 KivoTcpSocketServerProtocol::~KivoTcpSocketServerProtocol() {
     if (socket_) {
@@ -81,7 +84,8 @@ void KivoTcpSocketServerProtocol::setLocality(bool isLocal) {
 void KivoTcpSocketServerProtocol::connect(ConnectCallback done) {
     if (connectStarted_) {
         QMetaObject::invokeMethod(
-            this, [done] { done(QStringLiteral("A transport serves one connection attempt")); }, Qt::QueuedConnection);
+            this, [done] { done(QStringLiteral("A transport serves one connection attempt")); },
+            Qt::QueuedConnection);
         return;
     }
     connectStarted_ = true;
@@ -96,14 +100,15 @@ void KivoTcpSocketServerProtocol::connect(ConnectCallback done) {
                 Qt::QueuedConnection);
             return;
         }
-        isPrivateHost(host, this, [this, host, port, done](std::optional<bool> isPrivate, const QString& error) {
-            if (!isPrivate) {
-                done(error);
-                return;
-            }
-            setLocality(*isPrivate);
-            openTcp(host, quint16(port), done);
-        });
+        isPrivateHost(host, this,
+                      [this, host, port, done](std::optional<bool> isPrivate, const QString& error) {
+                          if (!isPrivate) {
+                              done(error);
+                              return;
+                          }
+                          setLocality(*isPrivate);
+                          openTcp(host, quint16(port), done);
+                      });
         return;
     }
     setLocality(true);
@@ -117,7 +122,9 @@ void KivoTcpSocketServerProtocol::openTcp(const QString& host, quint16 port, Con
     QObject::connect(socket, &QTcpSocket::connected, this, [this, socket, done] {
         QObject::disconnect(socket, &QAbstractSocket::errorOccurred, this, nullptr);
         connected_ = true;
-        ui::debugPrint(QStringLiteral("Connected to: %1:%2").arg(socket->peerAddress().toString()).arg(socket->peerPort()));
+        ui::debugPrint(QStringLiteral("Connected to: %1:%2")
+                           .arg(socket->peerAddress().toString())
+                           .arg(socket->peerPort()));
         listen();
         done(std::nullopt);
     });
@@ -151,20 +158,24 @@ void KivoTcpSocketServerProtocol::listen() {
     reader_.reset();
     QObject::connect(socket_, &QIODevice::readyRead, this, &KivoTcpSocketServerProtocol::onData);
     if (auto* tcp = qobject_cast<QTcpSocket*>(socket_)) {
-        QObject::connect(tcp, &QAbstractSocket::errorOccurred, this, [this, tcp](QAbstractSocket::SocketError e) {
-            if (e == QAbstractSocket::RemoteHostClosedError) return;  // the end of the stream follows
-            closeWithError(tcp->errorString());
-        });
+        QObject::connect(tcp, &QAbstractSocket::errorOccurred, this,
+                         [this, tcp](QAbstractSocket::SocketError e) {
+                             if (e == QAbstractSocket::RemoteHostClosedError)
+                                 return;  // the end of the stream follows
+                             closeWithError(tcp->errorString());
+                         });
         QObject::connect(tcp, &QAbstractSocket::disconnected, this, &KivoTcpSocketServerProtocol::closeAtEnd);
     } else if (auto* local = qobject_cast<QLocalSocket*>(socket_)) {
-        QObject::connect(local, &QLocalSocket::errorOccurred, this, [this, local](QLocalSocket::LocalSocketError e) {
-            if (e == QLocalSocket::PeerClosedError) return;
-            closeWithError(local->errorString());
-        });
+        QObject::connect(local, &QLocalSocket::errorOccurred, this,
+                         [this, local](QLocalSocket::LocalSocketError e) {
+                             if (e == QLocalSocket::PeerClosedError) return;
+                             closeWithError(local->errorString());
+                         });
         QObject::connect(local, &QLocalSocket::disconnected, this, &KivoTcpSocketServerProtocol::closeAtEnd);
     }
     // Bytes may have arrived together with the connection.
-    if (socket_->bytesAvailable() > 0) QMetaObject::invokeMethod(this, &KivoTcpSocketServerProtocol::onData, Qt::QueuedConnection);
+    if (socket_->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, &KivoTcpSocketServerProtocol::onData, Qt::QueuedConnection);
 }
 
 void KivoTcpSocketServerProtocol::onData() {
@@ -204,8 +215,10 @@ void KivoTcpSocketServerProtocol::destroySocket() {
     QIODevice* socket = std::exchange(socket_, nullptr);
     connected_ = false;
     QObject::disconnect(socket, nullptr, this, nullptr);
-    if (auto* tcp = qobject_cast<QTcpSocket*>(socket)) tcp->abort();
-    else if (auto* local = qobject_cast<QLocalSocket*>(socket)) local->abort();
+    if (auto* tcp = qobject_cast<QTcpSocket*>(socket))
+        tcp->abort();
+    else if (auto* local = qobject_cast<QLocalSocket*>(socket))
+        local->abort();
     socket->deleteLater();
 }
 
@@ -219,6 +232,8 @@ void KivoTcpSocketServerProtocol::send(const QString& message) {
     socket_->write(frame);
 }
 
-void KivoTcpSocketServerProtocol::disconnect() { destroySocket(); }
+void KivoTcpSocketServerProtocol::disconnect() {
+    destroySocket();
+}
 
 }  // namespace kivo

@@ -12,7 +12,7 @@ namespace kivo {
 // many bytes of UTF-8 text. Frames may be split across chunks and several may share
 // one; a frame of length 0 delivers nothing.
 class FrameReader {
-public:
+  public:
     using MessageCallback = std::function<void(const QString& message)>;
 
     // Reads one received chunk, handing every completed frame's text to `onMessage`.
@@ -24,7 +24,7 @@ public:
     // Bytes held for the frame (or prefix) being read.
     qsizetype pendingBytes() const { return accumulator_.size(); }
 
-private:
+  private:
     QByteArray accumulator_;
     quint32 expectedLength_ = 0;  // 0 while reading a length prefix
 };
@@ -36,7 +36,7 @@ QByteArray encodeFrame(const QString& message);
 // socket at the address taken as a path.
 class KivoTcpSocketServerProtocol : public KivoServerProtocol {
     Q_OBJECT
-public:
+  public:
     KivoTcpSocketServerProtocol(QString address, DisconnectCallback onDisconnect, MessageCallback onMessage,
                                 QObject* parent = nullptr);
     ~KivoTcpSocketServerProtocol() override;
@@ -48,7 +48,7 @@ public:
     // 200 for a local server, 500 otherwise (also while the host is not yet resolved).
     int defaultReconnectIntervalMs() const override { return defaultReconnectIntervalMs_.value_or(500); }
 
-private:
+  private:
     void setLocality(bool isLocal);
     void openTcp(const QString& host, quint16 port, ConnectCallback done);
     void openLocal(ConnectCallback done);

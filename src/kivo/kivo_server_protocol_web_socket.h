@@ -10,9 +10,9 @@ namespace kivo {
 // message per protocol message.
 class KivoWebSocketServerProtocol : public KivoServerProtocol {
     Q_OBJECT
-public:
-    KivoWebSocketServerProtocol(const QString& address, DisconnectCallback onDisconnect, MessageCallback onMessage,
-                                QObject* parent = nullptr);
+  public:
+    KivoWebSocketServerProtocol(const QString& address, DisconnectCallback onDisconnect,
+                                MessageCallback onMessage, QObject* parent = nullptr);
     ~KivoWebSocketServerProtocol() override;
 
     void connect(ConnectCallback done) override;
@@ -24,7 +24,7 @@ public:
 
     const QString& endpoint() const { return wsUrl_; }
 
-private:
+  private:
     QString wsUrl_;
     std::optional<bool> isLocalConnection_;
     QWebSocket* channel_ = nullptr;

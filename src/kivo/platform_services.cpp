@@ -27,7 +27,9 @@ bool PlatformServices::openWebBrowser(const QUrl& url, const WebBrowserOptions& 
     return openUrl(url, options);
 }
 
-bool PlatformServices::canLaunchUrl(const QUrl& url) { return isLaunchableUrl(url) && canOpenUrl(url); }
+bool PlatformServices::canLaunchUrl(const QUrl& url) {
+    return isLaunchableUrl(url) && canOpenUrl(url);
+}
 
 namespace {
 
@@ -40,9 +42,13 @@ QClipboard* clipboardOrThrow() {
 
 }  // namespace
 
-QString QtPlatformServices::clipboardText() { return clipboardOrThrow()->text(); }
+QString QtPlatformServices::clipboardText() {
+    return clipboardOrThrow()->text();
+}
 
-void QtPlatformServices::setClipboardText(const QString& text) { clipboardOrThrow()->setText(text); }
+void QtPlatformServices::setClipboardText(const QString& text) {
+    clipboardOrThrow()->setText(text);
+}
 
 void QtPlatformServices::windowToFront() {
     if (!window_) return;

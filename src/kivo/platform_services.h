@@ -27,7 +27,7 @@ bool isLaunchableUrl(const QUrl& url);
 // The platform facilities that page methods use: clipboard, address launcher,
 // window. Failures are thrown as KivoError with a text fit for the server.
 class PlatformServices {
-public:
+  public:
     virtual ~PlatformServices();
 
     virtual QString clipboardText() = 0;
@@ -46,7 +46,7 @@ public:
     // Only meaningful where the toolkit runs inside a web browser: a no-op on the desktop.
     virtual void setBrowserContextMenuEnabled(bool enabled) {}
 
-protected:
+  protected:
     // Called only with addresses that passed isLaunchableUrl.
     virtual bool openUrl(const QUrl& url, const WebBrowserOptions& options) = 0;
     virtual bool canOpenUrl(const QUrl& url) { return true; }
@@ -54,7 +54,7 @@ protected:
 
 // QClipboard, QDesktopServices and the application's window.
 class QtPlatformServices : public PlatformServices {
-public:
+  public:
     explicit QtPlatformServices(QWindow* window = nullptr) : window_(window) {}
 
     void setWindow(QWindow* window) { window_ = window; }
@@ -65,10 +65,10 @@ public:
     void windowToFront() override;
     void readWindowMedia(std::function<void(const WindowMediaData&)> done) override;
 
-protected:
+  protected:
     bool openUrl(const QUrl& url, const WebBrowserOptions& options) override;
 
-private:
+  private:
     QPointer<QWindow> window_;
 };
 

@@ -16,7 +16,8 @@ const QString kPage = QStringLiteral("page");
 
 const Control& require(const ControlMap& controls, const QString& id, const char* what) {
     const Control* c = controls.find(id);
-    if (!c) throw KivoError(QStringLiteral("%1: control \"%2\" does not exist").arg(QLatin1StringView(what), id));
+    if (!c)
+        throw KivoError(QStringLiteral("%1: control \"%2\" does not exist").arg(QLatin1StringView(what), id));
     return *c;
 }
 
@@ -36,7 +37,9 @@ QString sizeText(const QSizeF& size) {
     return QStringLiteral("Size(%1, %2)").arg(realText(size.width()), realText(size.height()));
 }
 
-QString brightnessText(Brightness b) { return b == Brightness::dark ? QStringLiteral("dark") : QStringLiteral("light"); }
+QString brightnessText(Brightness b) {
+    return b == Brightness::dark ? QStringLiteral("dark") : QStringLiteral("light");
+}
 
 // Applies `props` to a copy of the page's attributes and stores the page.
 void setPageAttrs(ControlMap& controls, const PropList& props) {
@@ -104,7 +107,8 @@ void invokePageMethod(KivoServer* server, const InvokeMethodPayload& p) {
         } catch (const std::exception& e) {
             ui::debugPrint(QStringLiteral("canLaunchUrl failed: ") + errorText(e));
         }
-        sendMethodResult(server, p.methodId, can ? QStringLiteral("true") : QStringLiteral("false"), std::nullopt);
+        sendMethodResult(server, p.methodId, can ? QStringLiteral("true") : QStringLiteral("false"),
+                         std::nullopt);
     } else if (name == u"setClipboard") {
         const auto it = std::find_if(p.arguments.begin(), p.arguments.end(),
                                      [](const auto& entry) { return entry.first == u"data"; });
@@ -137,8 +141,10 @@ void invokePageMethod(KivoServer* server, const InvokeMethodPayload& p) {
     if (name.startsWith(u"clientStorage:")) {
         QMap<QString, QString> args;
         for (const auto& [k, v] : p.arguments) args.insert(k, v);
-        if (server->clientStorageHandler()) server->clientStorageHandler()(name.mid(14), p.methodId, args);
-        else ui::debugPrint(QStringLiteral("No client storage for ") + name);
+        if (server->clientStorageHandler())
+            server->clientStorageHandler()(name.mid(14), p.methodId, args);
+        else
+            ui::debugPrint(QStringLiteral("No client storage for ") + name);
     }
 }
 
@@ -159,8 +165,10 @@ void invokeControlMethod(KivoServer* server, const InvokeMethodPayload& p) {
         if (*answered) return;  // one answer per call
         *answered = true;
         if (!target) return;
-        if (outcome.error) sendMethodResult(target, methodId, std::nullopt, outcome.error);
-        else sendMethodResult(target, methodId, outcome.result.value_or(QStringLiteral("null")), std::nullopt);
+        if (outcome.error)
+            sendMethodResult(target, methodId, std::nullopt, outcome.error);
+        else
+            sendMethodResult(target, methodId, outcome.result.value_or(QStringLiteral("null")), std::nullopt);
     };
     try {
         handler(p.methodName, args, reply);
@@ -178,7 +186,8 @@ struct Reduce {
     }
 
     AppState operator()(const PageReconnectingAction& a) {
-        return state.copyWith({.isLoading = true, .reconnectDelayMs = a.reconnectDelayMs, .error = QString()});
+        return state.copyWith(
+            {.isLoading = true, .reconnectDelayMs = a.reconnectDelayMs, .error = QString()});
     }
 
     AppState operator()(const RegisterWebClientAction& a) {
@@ -219,8 +228,10 @@ struct Reduce {
 
     AppState operator()(const ReplacePageControlsAction& a) {
         ControlMap controls = state.controls;
-        if (a.payload.remove) removeControls(controls, a.payload.ids, removed);
-        else cleanControls(controls, a.payload.ids);
+        if (a.payload.remove)
+            removeControls(controls, a.payload.ids, removed);
+        else
+            cleanControls(controls, a.payload.ids);
         addControls(controls, a.payload.controls);
         return state.copyWith({.controls = std::move(controls)});
     }
@@ -230,20 +241,23 @@ struct Reduce {
         for (const Message& m : a.payload.messages) {
             const QJsonObject payload = m.payload.toObject();
             switch (m.action) {
-            case MessageAction::addPageControls: {
-                const auto p = AddPageControlsPayload::fromJson(payload);
-                addControls(controls, p.controls);
-                removeControls(controls, p.trimIds, removed);
-                break;
-            }
-            case MessageAction::updateControlProps:
-                changeProps(controls, UpdateControlPropsPayload::fromJson(payload).props);
-                break;
-            case MessageAction::cleanControl: cleanControls(controls, CleanControlPayload::fromJson(payload).ids); break;
-            case MessageAction::removeControl:
-                removeControls(controls, RemoveControlPayload::fromJson(payload).ids, removed);
-                break;
-            default: break;  // no effect inside a batch
+                case MessageAction::addPageControls: {
+                    const auto p = AddPageControlsPayload::fromJson(payload);
+                    addControls(controls, p.controls);
+                    removeControls(controls, p.trimIds, removed);
+                    break;
+                }
+                case MessageAction::updateControlProps:
+                    changeProps(controls, UpdateControlPropsPayload::fromJson(payload).props);
+                    break;
+                case MessageAction::cleanControl:
+                    cleanControls(controls, CleanControlPayload::fromJson(payload).ids);
+                    break;
+                case MessageAction::removeControl:
+                    removeControls(controls, RemoveControlPayload::fromJson(payload).ids, removed);
+                    break;
+                default:
+                    break;  // no effect inside a batch
             }
         }
         return state.copyWith({.controls = std::move(controls)});
@@ -261,14 +275,18 @@ struct Reduce {
         return state.copyWith({.controls = std::move(controls)});
     }
 
-    AppState operator()(const SessionCrashedAction& a) { return state.copyWith({.error = a.payload.message}); }
+    AppState operator()(const SessionCrashedAction& a) {
+        return state.copyWith({.error = a.payload.message});
+    }
 
     AppState operator()(const InvokeMethodAction& a) {
         const InvokeMethodPayload& p = a.payload;
         ui::debugPrint(QStringLiteral("InvokeMethodAction: %1 (controlId: %2) (%3)")
                            .arg(p.methodName, p.controlId, argumentsText(p)));
-        if (p.controlId.isEmpty()) invokePageMethod(a.server, p);
-        else invokeControlMethod(a.server, p);
+        if (p.controlId.isEmpty())
+            invokePageMethod(a.server, p);
+        else
+            invokeControlMethod(a.server, p);
         return state;
     }
 
@@ -298,7 +316,8 @@ struct Reduce {
                 sendRouteChangeEvent(a.server, a.route);
             }
         }
-        return state.copyWith({.route = a.route, .deepLinkingRoute = deepLinkingRoute, .controls = std::move(controls)});
+        return state.copyWith(
+            {.route = a.route, .deepLinkingRoute = deepLinkingRoute, .controls = std::move(controls)});
     }
 
     // Reads the window's state, then hands the registration values to the server and connects.
@@ -315,8 +334,9 @@ struct Reduce {
         a.server->platformServices().readWindowMedia([=](const WindowMediaData& w) {
             if (!server || server->isDisconnecting()) return;
             auto text = [](const std::optional<double>& v) { return v ? realText(*v) : QString(); };
-            server->registerWebClient(pageName, route, width, height, text(w.width), text(w.height), text(w.top),
-                                      text(w.left), QStringLiteral("windows"), brightness, media);
+            server->registerWebClient(pageName, route, width, height, text(w.width), text(w.height),
+                                      text(w.top), text(w.left), QStringLiteral("windows"), brightness,
+                                      media);
             server->connect(address);
         });
     }
@@ -331,7 +351,12 @@ struct Reduce {
             setPageAttrs(controls, m);
             updatePageOnServer(a.server, m);
             JsonWriter w;
-            w.beginObject().key(u"width").real(a.size.width()).key(u"height").real(a.size.height()).endObject();
+            w.beginObject()
+                .key(u"width")
+                .real(a.size.width())
+                .key(u"height")
+                .real(a.size.height())
+                .endObject();
             sendPageEvent(a.server, QStringLiteral("resized"), w.text());
         }
         return state.copyWith({.isRegistered = true, .size = a.size, .controls = std::move(controls)});
@@ -396,8 +421,10 @@ void addControls(ControlMap& controls, const QList<Control>& newControls) {
         if (anchorParent.isEmpty()) anchorParent = c.parentId();
         const Control* existing = controls.find(c.id());
         const bool existed = existing != nullptr;
-        if (existed) controls.insert(c.id(), c.copyWith(std::nullopt, existing->childIds()));
-        else controls.insert(c.id(), c);
+        if (existed)
+            controls.insert(c.id(), c.copyWith(std::nullopt, existing->childIds()));
+        else
+            controls.insert(c.id(), c);
         if (c.parentId() == anchorParent && !existed) {
             const Control& parent = require(controls, c.parentId(), "addPageControls parent");
             QStringList children = parent.childIds();
@@ -405,9 +432,10 @@ void addControls(ControlMap& controls, const QList<Control>& newControls) {
                 bool ok = false;
                 const int index = at->toInt(&ok);
                 if (!ok || index < 0 || index > children.size())
-                    throw KivoError(QStringLiteral("addPageControls: control \"%1\" has \"at\" \"%2\" outside 0..%3")
-                                        .arg(c.id(), *at)
-                                        .arg(children.size()));
+                    throw KivoError(
+                        QStringLiteral("addPageControls: control \"%1\" has \"at\" \"%2\" outside 0..%3")
+                            .arg(c.id(), *at)
+                            .arg(children.size()));
                 children.insert(index, c.id());
             } else {
                 children.append(c.id());
@@ -445,8 +473,10 @@ void changeProps(ControlMap& controls, const QList<PropertyChange>& props) {
         if (!control) continue;
         AttrMap attrs = control->attrs();
         for (const auto& [name, value] : change.attrs) {
-            if (value.isEmpty()) attrs.remove(name);
-            else attrs.insert(name, value);
+            if (value.isEmpty())
+                attrs.remove(name);
+            else
+                attrs.insert(name, value);
         }
         controls.insert(change.id, control->copyWith(std::move(attrs)));
     }

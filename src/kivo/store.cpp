@@ -23,7 +23,9 @@ void Store::Subscription::reset() {
 }
 
 Store::Store(AppState initial, Reducer reducer, QObject* parent)
-    : QObject(parent), state_(std::move(initial)), reducer_(reducer ? std::move(reducer) : Reducer(appReducer)) {}
+    : QObject(parent),
+      state_(std::move(initial)),
+      reducer_(reducer ? std::move(reducer) : Reducer(appReducer)) {}
 
 Store::~Store() = default;
 
@@ -65,7 +67,9 @@ Store::Subscription Store::subscribe(Listener listener) {
     return Subscription(this, id);
 }
 
-void Store::unsubscribe(quint64 id) { listeners_.erase(id); }
+void Store::unsubscribe(quint64 id) {
+    listeners_.erase(id);
+}
 
 void Store::flush() {
     flushPosted_ = false;

@@ -24,7 +24,7 @@ using Reducer = std::function<AppState(const AppState& state, const Action& acti
 // publishes nothing.
 class Store : public QObject {
     Q_OBJECT
-public:
+  public:
     using Listener = std::function<void(const AppState& state)>;
 
     explicit Store(AppState initial = AppState::initial(), Reducer reducer = {}, QObject* parent = nullptr);
@@ -38,7 +38,7 @@ public:
 
     // A subscription ends when its handle is destroyed or reset.
     class Subscription {
-    public:
+      public:
         Subscription() = default;
         Subscription(Subscription&& other) noexcept { *this = std::move(other); }
         Subscription& operator=(Subscription&& other) noexcept;
@@ -48,7 +48,7 @@ public:
         void reset();
         bool isActive() const { return store_ && id_ != 0; }
 
-    private:
+      private:
         friend class Store;
         Subscription(Store* store, quint64 id) : store_(store), id_(id) {}
         QPointer<Store> store_;
@@ -68,7 +68,7 @@ public:
     // Delivers waiting states now (tests and benchmarks; normally the event loop does it).
     void flush();
 
-private:
+  private:
     struct Entry {
         Listener listener;
         quint64 since = 0;  // hears only of states with a higher sequence number
@@ -94,13 +94,16 @@ private:
 // when the binding is made. Destroying the binding ends it.
 template <typename ViewModel>
 class StoreBinding {
-public:
+  public:
     using Converter = std::function<ViewModel(const Store& store, const AppState& state)>;
     using SkipTest = std::function<bool(const AppState& state)>;
     using OnChange = std::function<void(const ViewModel& viewModel)>;
 
     StoreBinding(Store& store, Converter converter, OnChange onChange, SkipTest skip = {})
-        : store_(&store), converter_(std::move(converter)), skip_(std::move(skip)), onChange_(std::move(onChange)),
+        : store_(&store),
+          converter_(std::move(converter)),
+          skip_(std::move(skip)),
+          onChange_(std::move(onChange)),
           viewModel_(converter_(store, store.state())) {
         subscription_ = store.subscribe([this](const AppState& state) { onState(state); });
     }
@@ -112,7 +115,7 @@ public:
     // How many times the view model changed since the binding was made.
     int changeCount() const { return changes_; }
 
-private:
+  private:
     void onState(const AppState& state) {
         if (skip_ && skip_(state)) return;
         std::optional<ViewModel> next;

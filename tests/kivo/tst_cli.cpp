@@ -18,7 +18,9 @@ QString cliPath() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../src/kivo/cli/kivo-cli"));
 }
 
-QJsonObject payloadOf(const QJsonObject& message) { return message.value(u"payload").toObject(); }
+QJsonObject payloadOf(const QJsonObject& message) {
+    return message.value(u"payload").toObject();
+}
 
 // The program with its output read line by line.
 struct Cli {
@@ -36,11 +38,14 @@ struct Cli {
                 const QByteArray line = buffer.left(nl);
                 buffer.remove(0, nl + 1);
                 const QJsonDocument doc = QJsonDocument::fromJson(line);
-                if (doc.isObject()) states.push_back(doc.object());
-                else badLines.push_back(QString::fromUtf8(line));
+                if (doc.isObject())
+                    states.push_back(doc.object());
+                else
+                    badLines.push_back(QString::fromUtf8(line));
             }
         });
-        QObject::connect(&process, &QProcess::readyReadStandardError, [this] { errors += process.readAllStandardError(); });
+        QObject::connect(&process, &QProcess::readyReadStandardError,
+                         [this] { errors += process.readAllStandardError(); });
         process.start(cliPath(), args);
     }
     void write(const QByteArray& line) { process.write(line + '\n'); }
@@ -49,16 +54,18 @@ struct Cli {
     QJsonObject control(const QString& id) const { return last()["controls"].toObject()[id].toObject(); }
 };
 
-QString invoke(const QString& id, const QString& method, const QString& control, const QJsonObject& args = {}) {
-    return TestServer::envelope("invokeMethod", QJsonObject{{"methodId", id}, {"methodName", method},
-                                                            {"controlId", control}, {"arguments", args}});
+QString invoke(const QString& id, const QString& method, const QString& control,
+               const QJsonObject& args = {}) {
+    return TestServer::envelope(
+        "invokeMethod",
+        QJsonObject{{"methodId", id}, {"methodName", method}, {"controlId", control}, {"arguments", args}});
 }
 
 }  // namespace
 
 class CliTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() {
         ui::setDebugPrinter({});
         QVERIFY2(QFileInfo::exists(cliPath()), qPrintable("kivo-cli not built at " + cliPath()));
@@ -88,8 +95,12 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(cli.last()["sessionId"].toString(), QStringLiteral("S1"), 10000);
         QCOMPARE(cli.last()["isLoading"].toBool(), false);
         QCOMPARE(cli.last()["error"].toString(), QString());
-        QCOMPARE(cli.control("t1"), (QJsonObject{{"i", "t1"}, {"p", "page"}, {"t", "text"}, {"n", QJsonValue::Null},
-                                                 {"c", QJsonArray()}, {"value", "héllo"}}));
+        QCOMPARE(cli.control("t1"), (QJsonObject{{"i", "t1"},
+                                                 {"p", "page"},
+                                                 {"t", "text"},
+                                                 {"n", QJsonValue::Null},
+                                                 {"c", QJsonArray()},
+                                                 {"value", "héllo"}}));
 
         // Commands from standard input.
         cli.write(R"({"event":{"target":"t1","name":"click","data":""}})");
@@ -104,18 +115,30 @@ private Q_SLOTS:
         cli.write("{not json");
         cli.write(R"({"explode":1})");
         cli.write(R"({"event":{"target":"t1","name":"dbl","data":{"x":1}}})");
-        QCOMPARE(payloadOf(server.waitFor("pageEventFromWeb", 2))["eventData"].toString(), QStringLiteral("{\"x\":1}"));
+        QCOMPARE(payloadOf(server.waitFor("pageEventFromWeb", 2))["eventData"].toString(),
+                 QStringLiteral("{\"x\":1}"));
         QVERIFY2(cli.errors.contains("line 3"), cli.errors.constData());
         QVERIFY2(cli.errors.contains("line 4"), cli.errors.constData());
         QVERIFY(cli.badLines.isEmpty());
 
         // Updates and batches from the server.
-        server.send(TestServer::envelope("pageControlsBatch", QJsonArray{
-            QJsonDocument::fromJson(TestServer::envelope("addPageControls", QJsonObject{
-                {"controls", QJsonArray{TestServer::record("b1", "col", "button", {}, {{"text", "Go"}})}},
-                {"trimIDs", QJsonArray()}}).toUtf8()).object(),
-            QJsonDocument::fromJson(TestServer::envelope("updateControlProps", QJsonObject{
-                {"props", QJsonArray{QJsonObject{{"i", "t1"}, {"value", "batched"}}}}}).toUtf8()).object()}));
+        server.send(TestServer::envelope(
+            "pageControlsBatch",
+            QJsonArray{
+                QJsonDocument::fromJson(
+                    TestServer::envelope("addPageControls",
+                                         QJsonObject{
+                                             {"controls", QJsonArray{TestServer::record(
+                                                              "b1", "col", "button", {}, {{"text", "Go"}})}},
+                                             {"trimIDs", QJsonArray()}})
+                        .toUtf8())
+                    .object(),
+                QJsonDocument::fromJson(
+                    TestServer::envelope(
+                        "updateControlProps",
+                        QJsonObject{{"props", QJsonArray{QJsonObject{{"i", "t1"}, {"value", "batched"}}}}})
+                        .toUtf8())
+                    .object()}));
         QTRY_COMPARE(cli.control("t1")["value"].toString(), QStringLiteral("batched"));
         QCOMPARE(cli.control("col")["c"].toArray(), QJsonArray{"b1"});
         QCOMPARE(cli.control("b1")["text"].toString(), QStringLiteral("Go"));
@@ -125,8 +148,10 @@ private Q_SLOTS:
         server.send(invoke("m2", "focus", "t1"));
         server.send(invoke("m3", "getClipboard", ""));
         server.waitFor("pageEventFromWeb", 3);
-        const QJsonObject answer = QJsonDocument::fromJson(
-            payloadOf(server.receivedWithAction("pageEventFromWeb")[2])["eventData"].toString().toUtf8()).object();
+        const QJsonObject answer =
+            QJsonDocument::fromJson(
+                payloadOf(server.receivedWithAction("pageEventFromWeb")[2])["eventData"].toString().toUtf8())
+                .object();
         QCOMPARE(answer["method_id"].toString(), QStringLiteral("m3"));
         QCOMPARE(answer["result"].toString(), QStringLiteral("copied"));
 
@@ -163,7 +188,8 @@ private Q_SLOTS:
         QVERIFY(server.listen());
         Cli cli;
         cli.start({server.address()});
-        QCOMPARE(payloadOf(server.waitFor("registerWebClient", 1, 15000))["pageWidth"].toString(), QStringLiteral("800.0"));
+        QCOMPARE(payloadOf(server.waitFor("registerWebClient", 1, 15000))["pageWidth"].toString(),
+                 QStringLiteral("800.0"));
         QCOMPARE(payloadOf(server.waitFor("registerWebClient"))["pageRoute"].toString(), QStringLiteral("/"));
         cli.process.closeWriteChannel();
         QVERIFY(cli.process.waitForFinished(10000));

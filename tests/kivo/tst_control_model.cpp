@@ -16,16 +16,19 @@ namespace {
 Control withAttr(const QString& name, const QString& value) {
     AttrMap attrs;
     attrs.insert(name, value);
-    return Control(QStringLiteral("c1"), QStringLiteral("page"), QStringLiteral("text"), std::nullopt, {}, attrs);
+    return Control(QStringLiteral("c1"), QStringLiteral("page"), QStringLiteral("text"), std::nullopt, {},
+                   attrs);
 }
 
-QJsonObject object(const char* json) { return QJsonDocument::fromJson(QByteArray(json)).object(); }
+QJsonObject object(const char* json) {
+    return QJsonDocument::fromJson(QByteArray(json)).object();
+}
 
 }  // namespace
 
 class ControlModelTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void lookupUsesLowerCaseNames() {
         // Stored names are expected in lower case: a camel-case key is unreachable.
         const Control camel = withAttr(QStringLiteral("bgColor"), QStringLiteral("red"));
@@ -122,10 +125,10 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("expected");  // invalid = the default
         QTest::newRow("date") << "2024-02-27" << QDateTime(QDate(2024, 2, 27), QTime(0, 0));
         QTest::newRow("compact date") << "20240227" << QDateTime(QDate(2024, 2, 27), QTime(0, 0));
-        QTest::newRow("date and time, local") << "2024-02-27 13:27:05"
-                                              << QDateTime(QDate(2024, 2, 27), QTime(13, 27, 5));
-        QTest::newRow("utc with fraction") << "2024-02-27T13:27:00.25Z"
-                                           << QDateTime(QDate(2024, 2, 27), QTime(13, 27, 0, 250), Qt::UTC);
+        QTest::newRow("date and time, local")
+            << "2024-02-27 13:27:05" << QDateTime(QDate(2024, 2, 27), QTime(13, 27, 5));
+        QTest::newRow("utc with fraction")
+            << "2024-02-27T13:27:00.25Z" << QDateTime(QDate(2024, 2, 27), QTime(13, 27, 0, 250), Qt::UTC);
         QTest::newRow("offset") << "2024-02-27T13:27:00+05:30"
                                 << QDateTime(QDate(2024, 2, 27), QTime(7, 57), Qt::UTC);
         QTest::newRow("hour only") << "2024-02-27T13" << QDateTime(QDate(2024, 2, 27), QTime(13, 0));
@@ -183,7 +186,8 @@ private Q_SLOTS:
             return std::nullopt;
         });
         QCOMPARE(c.attrColor(u"color", nullptr), QColor(255, 0, 0));
-        QCOMPARE(withAttr("color", "nope").attrColor(u"color", nullptr, QColor(Qt::green)), QColor(Qt::green));
+        QCOMPARE(withAttr("color", "nope").attrColor(u"color", nullptr, QColor(Qt::green)),
+                 QColor(Qt::green));
         QCOMPARE(c.attrColor(u"bgcolor", nullptr), std::nullopt);
         setColorReader({});
     }
@@ -193,7 +197,8 @@ private Q_SLOTS:
         QCOMPARE(withAttr("x", "1").isDisabled(), false);
         QCOMPARE(withAttr("adaptive", "false").isAdaptive(), false);
         QCOMPARE(withAttr("x", "1").isAdaptive(), std::nullopt);
-        for (const char* type : {"banner", "clipboard", "filepicker", "hapticfeedback", "shakedetector", "snackbar"})
+        for (const char* type :
+             {"banner", "clipboard", "filepicker", "hapticfeedback", "shakedetector", "snackbar"})
             QVERIFY(Control("a", "p", type).isNonVisual());
         QVERIFY(!Control("a", "p", "text").isNonVisual());
     }
@@ -317,7 +322,8 @@ private Q_SLOTS:
         rebuilt.insert("page", Control("page", "", "page", QString("")));
         QVERIFY(s == s.copyWith({.controls = rebuilt}));
 
-        const AppState changed = s.copyWith({.pageUri = QUrl("tcp://localhost:1"), .assetsDir = "/a", .route = "/r"});
+        const AppState changed =
+            s.copyWith({.pageUri = QUrl("tcp://localhost:1"), .assetsDir = "/a", .route = "/r"});
         QCOMPARE(changed.pageUri, QUrl("tcp://localhost:1"));
         QCOMPARE(changed.assetsDir, QStringLiteral("/a"));
         QCOMPARE(changed.route, QStringLiteral("/r"));

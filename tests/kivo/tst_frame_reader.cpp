@@ -19,7 +19,8 @@ QStringList feedCut(const QByteArray& stream, const QList<qsizetype>& cuts) {
     QStringList out;
     qsizetype from = 0;
     for (qsizetype cut : cuts) {
-        reader.feed(QByteArrayView(stream).sliced(from, cut - from), [&](const QString& t) { out.push_back(t); });
+        reader.feed(QByteArrayView(stream).sliced(from, cut - from),
+                    [&](const QString& t) { out.push_back(t); });
         from = cut;
     }
     reader.feed(QByteArrayView(stream).sliced(from), [&](const QString& t) { out.push_back(t); });
@@ -30,13 +31,14 @@ QStringList feedCut(const QByteArray& stream, const QList<qsizetype>& cuts) {
 
 class FrameReaderTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { ui::setDebugPrinter({}); }
 
     // A short stream holding a two-byte UTF-8 character, an empty frame and an
     // ASCII frame, cut in every one of the 2^15 possible ways.
     void everyWayOfCuttingAShortStream() {
-        const QByteArray stream = encodeFrame(QStringLiteral("é")) + frameOfBytes({}) + encodeFrame(QStringLiteral("ab"));
+        const QByteArray stream =
+            encodeFrame(QStringLiteral("é")) + frameOfBytes({}) + encodeFrame(QStringLiteral("ab"));
         QCOMPARE(stream.size(), 16);
         const QStringList expected{QStringLiteral("é"), QStringLiteral("ab")};
         const int gaps = int(stream.size()) - 1;
@@ -46,22 +48,25 @@ private Q_SLOTS:
                 if (mask & (1u << i)) cuts.push_back(i + 1);
             }
             const QStringList got = feedCut(stream, cuts);
-            if (got != expected) QFAIL(qPrintable(QStringLiteral("cut mask %1 gave %2").arg(mask).arg(got.join(u'|'))));
+            if (got != expected)
+                QFAIL(qPrintable(QStringLiteral("cut mask %1 gave %2").arg(mask).arg(got.join(u'|'))));
         }
     }
 
     // A longer stream with multi-byte text, cut at every pair of positions (and byte by byte).
     void everyPairOfCutsOfALongerStream() {
-        const QStringList messages{QStringLiteral("{\"action\":\"x\"}"), QString(), QStringLiteral("Grüße, 世界 ✓"),
-                                   QStringLiteral("z")};
+        const QStringList messages{QStringLiteral("{\"action\":\"x\"}"), QString(),
+                                   QStringLiteral("Grüße, 世界 ✓"), QStringLiteral("z")};
         QByteArray stream;
         for (const QString& m : messages) stream += encodeFrame(m);
         QStringList expected = messages;
         expected.removeAll(QString());
         for (qsizetype a = 1; a < stream.size(); ++a) {
             for (qsizetype b = a; b < stream.size(); ++b) {
-                const QStringList got = feedCut(stream, a == b ? QList<qsizetype>{a} : QList<qsizetype>{a, b});
-                if (got != expected) QFAIL(qPrintable(QStringLiteral("cuts %1,%2 gave %3").arg(a).arg(b).arg(got.join(u'|'))));
+                const QStringList got =
+                    feedCut(stream, a == b ? QList<qsizetype>{a} : QList<qsizetype>{a, b});
+                if (got != expected)
+                    QFAIL(qPrintable(QStringLiteral("cuts %1,%2 gave %3").arg(a).arg(b).arg(got.join(u'|'))));
             }
         }
         QList<qsizetype> everyByte;

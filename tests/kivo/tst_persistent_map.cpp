@@ -67,7 +67,7 @@ void randomOperations(quint32 seed, int keyRange) {
 
 class PersistentMapTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void randomAgainstReference() {
         randomOperations<PersistentMap<int, int, Spread>>(1, 5000);
         randomOperations<PersistentMap<int, int, ThreeBuckets>>(2, 60);

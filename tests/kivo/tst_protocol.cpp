@@ -36,19 +36,45 @@ QJsonObject object(const QString& json) {
 void readPayload(const Message& m) {
     const QJsonObject o = m.payload.toObject();
     switch (m.action) {
-    case MessageAction::registerWebClient: RegisterWebClientResponse::fromJson(o); break;
-    case MessageAction::pageEventFromWeb: PageEventFromWebRequest::fromJson(o); break;
-    case MessageAction::updateControlProps: UpdateControlPropsPayload::fromJson(o); break;
-    case MessageAction::appBecomeActive: AppBecomeActivePayload::fromJson(o); break;
-    case MessageAction::appBecomeInactive: AppBecomeInactivePayload::fromJson(o); break;
-    case MessageAction::sessionCrashed: SessionCrashedPayload::fromJson(o); break;
-    case MessageAction::invokeMethod: InvokeMethodPayload::fromJson(o); break;
-    case MessageAction::addPageControls: AddPageControlsPayload::fromJson(o); break;
-    case MessageAction::replacePageControls: ReplacePageControlsPayload::fromJson(o); break;
-    case MessageAction::pageControlsBatch: PageControlsBatchPayload::fromJson(m.payload.toArray()); break;
-    case MessageAction::appendControlProps: AppendControlPropsPayload::fromJson(o); break;
-    case MessageAction::cleanControl: CleanControlPayload::fromJson(o); break;
-    case MessageAction::removeControl: RemoveControlPayload::fromJson(o); break;
+        case MessageAction::registerWebClient:
+            RegisterWebClientResponse::fromJson(o);
+            break;
+        case MessageAction::pageEventFromWeb:
+            PageEventFromWebRequest::fromJson(o);
+            break;
+        case MessageAction::updateControlProps:
+            UpdateControlPropsPayload::fromJson(o);
+            break;
+        case MessageAction::appBecomeActive:
+            AppBecomeActivePayload::fromJson(o);
+            break;
+        case MessageAction::appBecomeInactive:
+            AppBecomeInactivePayload::fromJson(o);
+            break;
+        case MessageAction::sessionCrashed:
+            SessionCrashedPayload::fromJson(o);
+            break;
+        case MessageAction::invokeMethod:
+            InvokeMethodPayload::fromJson(o);
+            break;
+        case MessageAction::addPageControls:
+            AddPageControlsPayload::fromJson(o);
+            break;
+        case MessageAction::replacePageControls:
+            ReplacePageControlsPayload::fromJson(o);
+            break;
+        case MessageAction::pageControlsBatch:
+            PageControlsBatchPayload::fromJson(m.payload.toArray());
+            break;
+        case MessageAction::appendControlProps:
+            AppendControlPropsPayload::fromJson(o);
+            break;
+        case MessageAction::cleanControl:
+            CleanControlPayload::fromJson(o);
+            break;
+        case MessageAction::removeControl:
+            RemoveControlPayload::fromJson(o);
+            break;
     }
 }
 
@@ -62,7 +88,7 @@ const char* const kBatchWithInvoke =
 
 class ProtocolTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void realText_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
@@ -113,10 +139,10 @@ private Q_SLOTS:
     }
 
     void actionNames() {
-        const QStringList names = {"registerWebClient",  "pageEventFromWeb",    "updateControlProps",
-                                   "appBecomeActive",    "appBecomeInactive",   "sessionCrashed",
-                                   "invokeMethod",       "addPageControls",     "replacePageControls",
-                                   "pageControlsBatch",  "appendControlProps",  "cleanControl",
+        const QStringList names = {"registerWebClient", "pageEventFromWeb",   "updateControlProps",
+                                   "appBecomeActive",   "appBecomeInactive",  "sessionCrashed",
+                                   "invokeMethod",      "addPageControls",    "replacePageControls",
+                                   "pageControlsBatch", "appendControlProps", "cleanControl",
                                    "removeControl"};
         QCOMPARE(names.size(), kMessageActionCount);
         for (int i = 0; i < names.size(); ++i) {
@@ -144,19 +170,37 @@ private Q_SLOTS:
         row("payload array for object", R"({"action":"removeControl","payload":[]})", false);
         row("batch payload object", R"({"action":"pageControlsBatch","payload":{}})", false);
 
-        row("register ok", R"({"action":"registerWebClient","payload":{"session":{"id":"s","controls":{"page":{"i":"page","p":"","t":"page","c":[]}}},"appInactive":false,"error":""}})", true);
-        row("register empty error needs session", R"({"action":"registerWebClient","payload":{"appInactive":false,"error":""}})", false);
-        row("register error without session", R"({"action":"registerWebClient","payload":{"session":null,"appInactive":true,"error":"busy"}})", true);
-        row("register no appInactive", R"({"action":"registerWebClient","payload":{"session":{"id":"s","controls":{}},"error":null}})", false);
-        row("register appInactive text", R"({"action":"registerWebClient","payload":{"session":{"id":"s","controls":{}},"appInactive":"false"}})", false);
-        row("register bad control", R"({"action":"registerWebClient","payload":{"session":{"id":"s","controls":{"a":{"i":"a","p":"","t":"x","c":[],"v":1}}},"appInactive":false}})", false);
-        row("register session id number", R"({"action":"registerWebClient","payload":{"session":{"id":5,"controls":{}},"appInactive":false}})", false);
+        row("register ok",
+            R"({"action":"registerWebClient","payload":{"session":{"id":"s","controls":{"page":{"i":"page","p":"","t":"page","c":[]}}},"appInactive":false,"error":""}})",
+            true);
+        row("register empty error needs session",
+            R"({"action":"registerWebClient","payload":{"appInactive":false,"error":""}})", false);
+        row("register error without session",
+            R"({"action":"registerWebClient","payload":{"session":null,"appInactive":true,"error":"busy"}})",
+            true);
+        row("register no appInactive",
+            R"({"action":"registerWebClient","payload":{"session":{"id":"s","controls":{}},"error":null}})",
+            false);
+        row("register appInactive text",
+            R"({"action":"registerWebClient","payload":{"session":{"id":"s","controls":{}},"appInactive":"false"}})",
+            false);
+        row("register bad control",
+            R"({"action":"registerWebClient","payload":{"session":{"id":"s","controls":{"a":{"i":"a","p":"","t":"x","c":[],"v":1}}},"appInactive":false}})",
+            false);
+        row("register session id number",
+            R"({"action":"registerWebClient","payload":{"session":{"id":5,"controls":{}},"appInactive":false}})",
+            false);
 
-        row("update ok", R"({"action":"updateControlProps","payload":{"props":[{"i":"_1","value":"x"}]}})", true);
-        row("update value number", R"({"action":"updateControlProps","payload":{"props":[{"i":"_1","value":1}]}})", false);
-        row("update without i", R"({"action":"updateControlProps","payload":{"props":[{"value":"x"}]}})", false);
-        row("update props object", R"({"action":"updateControlProps","payload":{"props":{"i":"_1"}}})", false);
-        row("append ok", R"({"action":"appendControlProps","payload":{"props":[{"i":"_1","value":"x"}]}})", true);
+        row("update ok", R"({"action":"updateControlProps","payload":{"props":[{"i":"_1","value":"x"}]}})",
+            true);
+        row("update value number",
+            R"({"action":"updateControlProps","payload":{"props":[{"i":"_1","value":1}]}})", false);
+        row("update without i", R"({"action":"updateControlProps","payload":{"props":[{"value":"x"}]}})",
+            false);
+        row("update props object", R"({"action":"updateControlProps","payload":{"props":{"i":"_1"}}})",
+            false);
+        row("append ok", R"({"action":"appendControlProps","payload":{"props":[{"i":"_1","value":"x"}]}})",
+            true);
 
         row("active any object", R"({"action":"appBecomeActive","payload":{"whatever":[1]}})", true);
         row("inactive ok", R"({"action":"appBecomeInactive","payload":{"message":"bye"}})", true);
@@ -164,26 +208,45 @@ private Q_SLOTS:
         row("crashed ok", R"({"action":"sessionCrashed","payload":{"message":"Traceback"}})", true);
         row("crashed message null", R"({"action":"sessionCrashed","payload":{"message":null}})", false);
 
-        row("invoke ok", R"({"action":"invokeMethod","payload":{"methodId":"1","methodName":"m","controlId":"","arguments":{"a":"b"}}})", true);
-        row("invoke null arguments", R"({"action":"invokeMethod","payload":{"methodId":"1","methodName":"m","controlId":"","arguments":null}})", true);
-        row("invoke argument number", R"({"action":"invokeMethod","payload":{"methodId":"1","methodName":"m","controlId":"","arguments":{"a":1}}})", false);
-        row("invoke without controlId", R"({"action":"invokeMethod","payload":{"methodId":"1","methodName":"m"}})", false);
+        row("invoke ok",
+            R"({"action":"invokeMethod","payload":{"methodId":"1","methodName":"m","controlId":"","arguments":{"a":"b"}}})",
+            true);
+        row("invoke null arguments",
+            R"({"action":"invokeMethod","payload":{"methodId":"1","methodName":"m","controlId":"","arguments":null}})",
+            true);
+        row("invoke argument number",
+            R"({"action":"invokeMethod","payload":{"methodId":"1","methodName":"m","controlId":"","arguments":{"a":1}}})",
+            false);
+        row("invoke without controlId",
+            R"({"action":"invokeMethod","payload":{"methodId":"1","methodName":"m"}})", false);
 
-        row("add ok", R"({"action":"addPageControls","payload":{"controls":[{"i":"a","p":"page","t":"text","c":[]}],"trimIDs":[]}})", true);
+        row("add ok",
+            R"({"action":"addPageControls","payload":{"controls":[{"i":"a","p":"page","t":"text","c":[]}],"trimIDs":[]}})",
+            true);
         row("add without trimIDs", R"({"action":"addPageControls","payload":{"controls":[]}})", false);
-        row("add trimIds spelled otherwise", R"({"action":"addPageControls","payload":{"controls":[],"trimIds":[]}})", false);
-        row("add control not object", R"({"action":"addPageControls","payload":{"controls":["a"],"trimIDs":[]}})", false);
-        row("replace ok", R"({"action":"replacePageControls","payload":{"ids":["a"],"controls":[],"remove":true}})", true);
-        row("replace remove text", R"({"action":"replacePageControls","payload":{"ids":["a"],"controls":[],"remove":"true"}})", false);
+        row("add trimIds spelled otherwise",
+            R"({"action":"addPageControls","payload":{"controls":[],"trimIds":[]}})", false);
+        row("add control not object",
+            R"({"action":"addPageControls","payload":{"controls":["a"],"trimIDs":[]}})", false);
+        row("replace ok",
+            R"({"action":"replacePageControls","payload":{"ids":["a"],"controls":[],"remove":true}})", true);
+        row("replace remove text",
+            R"({"action":"replacePageControls","payload":{"ids":["a"],"controls":[],"remove":"true"}})",
+            false);
         row("clean ok", R"({"action":"cleanControl","payload":{"ids":["a"]}})", true);
         row("clean id number", R"({"action":"cleanControl","payload":{"ids":[1]}})", false);
         row("remove ok", R"({"action":"removeControl","payload":{"ids":[]}})", true);
         row("remove ids missing", R"({"action":"removeControl","payload":{}})", false);
 
-        row("batch ok", R"({"action":"pageControlsBatch","payload":[{"action":"removeControl","payload":{"ids":["a"]}}]})", true);
-        row("batch entry unknown action", R"({"action":"pageControlsBatch","payload":[{"action":"nope","payload":{}}]})", false);
+        row("batch ok",
+            R"({"action":"pageControlsBatch","payload":[{"action":"removeControl","payload":{"ids":["a"]}}]})",
+            true);
+        row("batch entry unknown action",
+            R"({"action":"pageControlsBatch","payload":[{"action":"nope","payload":{}}]})", false);
         row("batch entry not object", R"({"action":"pageControlsBatch","payload":[3]})", false);
-        row("page event parsed", R"({"action":"pageEventFromWeb","payload":{"eventTarget":"page","eventName":"x","eventData":""}})", true);
+        row("page event parsed",
+            R"({"action":"pageEventFromWeb","payload":{"eventTarget":"page","eventName":"x","eventData":""}})",
+            true);
     }
     void incoming() {
         QFETCH(QString, json);
@@ -202,7 +265,8 @@ private Q_SLOTS:
 
     void incomingValues() {
         // An invokeMethod without arguments has an empty argument map.
-        const auto call = InvokeMethodPayload::fromJson(object(R"({"methodId":"7","methodName":"set_clipboard","controlId":""})"));
+        const auto call = InvokeMethodPayload::fromJson(
+            object(R"({"methodId":"7","methodName":"set_clipboard","controlId":""})"));
         QCOMPARE(call.methodId, QStringLiteral("7"));
         QCOMPARE(call.methodName, QStringLiteral("set_clipboard"));
         QVERIFY(call.arguments.isEmpty());
@@ -215,7 +279,8 @@ private Q_SLOTS:
         QCOMPARE(ok.session->id, QStringLiteral("s1"));
         QCOMPARE(ok.session->controls.size(), 2);
         QCOMPARE(ok.session->controls.find("v")->type(), QStringLiteral("view"));
-        const auto failed = RegisterWebClientResponse::fromJson(object(R"({"appInactive":true,"error":"No app"})"));
+        const auto failed =
+            RegisterWebClientResponse::fromJson(object(R"({"appInactive":true,"error":"No app"})"));
         QVERIFY(failed.failed());
         QVERIFY(!failed.session);
 
@@ -227,13 +292,14 @@ private Q_SLOTS:
         for (const Message& m : batch.messages) applies << PageControlsBatchPayload::appliesInBatch(m.action);
         QCOMPARE(applies, (QList<bool>{true, false, true}));
 
-        const auto update = UpdateControlPropsPayload::fromJson(object(R"({"props":[{"i":"_3","value":"a","text":""}]})"));
+        const auto update =
+            UpdateControlPropsPayload::fromJson(object(R"({"props":[{"i":"_3","value":"a","text":""}]})"));
         QCOMPARE(update.props.size(), 1);
         QCOMPARE(update.props[0].id, QStringLiteral("_3"));
         QCOMPARE(update.props[0].attrs.size(), 2);  // "i" is not an attribute
 
-        const auto replace = ReplacePageControlsPayload::fromJson(
-            object(R"({"ids":["x"],"controls":[{"i":"y","p":"x","t":"Text","c":[],"value":"v"}],"remove":false})"));
+        const auto replace = ReplacePageControlsPayload::fromJson(object(
+            R"({"ids":["x"],"controls":[{"i":"y","p":"x","t":"Text","c":[],"value":"v"}],"remove":false})"));
         QCOMPARE(replace.controls[0].type(), QStringLiteral("text"));
         QVERIFY(!replace.remove);
     }
@@ -244,25 +310,30 @@ private Q_SLOTS:
         reg.pageWidth = kivo::realText(800);
         reg.pageHeight = kivo::realText(600);
         reg.media = PageMediaData{}.toJsonText();
-        const QString expectedMedia = QStringLiteral(
-            R"({"padding":{"top":0.0,"right":0.0,"bottom":0.0,"left":0.0},)"
-            R"("view_padding":{"top":0.0,"right":0.0,"bottom":0.0,"left":0.0},)"
-            R"("view_insets":{"top":0.0,"right":0.0,"bottom":0.0,"left":0.0}})");
+        const QString expectedMedia =
+            QStringLiteral(R"({"padding":{"top":0.0,"right":0.0,"bottom":0.0,"left":0.0},)"
+                           R"("view_padding":{"top":0.0,"right":0.0,"bottom":0.0,"left":0.0},)"
+                           R"("view_insets":{"top":0.0,"right":0.0,"bottom":0.0,"left":0.0}})");
         QCOMPARE(reg.media, expectedMedia);
         const QString expectedRegistration =
-            QStringLiteral(R"({"action":"registerWebClient","payload":{"pageName":"","pageRoute":"/",)"
-                           R"("pageWidth":"800.0","pageHeight":"600.0","windowWidth":"","windowHeight":"",)"
-                           R"("windowTop":"","windowLeft":"","isPWA":"false","isWeb":"false","isDebug":"false",)"
-                           R"("platform":"windows","platformBrightness":"light","media":)") +
+            QStringLiteral(
+                R"({"action":"registerWebClient","payload":{"pageName":"","pageRoute":"/",)"
+                R"("pageWidth":"800.0","pageHeight":"600.0","windowWidth":"","windowHeight":"",)"
+                R"("windowTop":"","windowLeft":"","isPWA":"false","isWeb":"false","isDebug":"false",)"
+                R"("platform":"windows","platformBrightness":"light","media":)") +
             jsonQuote(expectedMedia) + QStringLiteral(R"(,"sessionId":""}})");
         QCOMPARE(encodeMessage(MessageAction::registerWebClient, reg), expectedRegistration);
 
-        QCOMPARE(encodeMessage(MessageAction::pageEventFromWeb, PageEventFromWebRequest{"_5", "click", ""}),
-                 QStringLiteral(R"({"action":"pageEventFromWeb","payload":{"eventTarget":"_5","eventName":"click","eventData":""}})"));
+        QCOMPARE(
+            encodeMessage(MessageAction::pageEventFromWeb, PageEventFromWebRequest{"_5", "click", ""}),
+            QStringLiteral(
+                R"({"action":"pageEventFromWeb","payload":{"eventTarget":"_5","eventName":"click","eventData":""}})"));
 
         UpdateControlPropsRequest update{{PropertyChange{"_7", {{"value", "héllo"}, {"a_b", "1"}}}}};
-        QCOMPARE(encodeMessage(MessageAction::updateControlProps, update),
-                 QString::fromUtf8(R"({"action":"updateControlProps","payload":{"props":[{"i":"_7","value":"héllo","a_b":"1"}]}})"));
+        QCOMPARE(
+            encodeMessage(MessageAction::updateControlProps, update),
+            QString::fromUtf8(
+                R"({"action":"updateControlProps","payload":{"props":[{"i":"_7","value":"héllo","a_b":"1"}]}})"));
 
         QCOMPARE((InvokeMethodResult{"m1", std::nullopt, QStringLiteral("no such method")}).toJsonText(),
                  QStringLiteral(R"({"method_id":"m1","result":null,"error":"no such method"})"));
@@ -272,7 +343,8 @@ private Q_SLOTS:
         PageMediaData media;
         media.padding = {1, 2, 3, 4.5};
         QCOMPARE(PageMediaData::fromJson(object(media.toJsonText())), media);
-        QVERIFY_THROWS_EXCEPTION(ProtocolError, PageMediaData::fromJson(object(R"({"padding":{"top":"1"}})")));
+        QVERIFY_THROWS_EXCEPTION(ProtocolError,
+                                 PageMediaData::fromJson(object(R"({"padding":{"top":"1"}})")));
     }
 
     // Every record the client or a test server writes reads back to an equal record.
@@ -286,7 +358,8 @@ private Q_SLOTS:
         reg.sessionId = "s";
         reg.windowTop = "12.5";
         QCOMPARE(reread(reg, RegisterWebClientRequest::fromJson), reg);
-        const Control text("_1", "page", "text", QString("title"), {"_2"}, AttrMap::fromEntries({{"value", "v"}}));
+        const Control text("_1", "page", "text", QString("title"), {"_2"},
+                           AttrMap::fromEntries({{"value", "v"}}));
         AddPageControlsPayload add{{text}, {"_9"}};
         QCOMPARE(reread(add, AddPageControlsPayload::fromJson), add);
         ReplacePageControlsPayload replace{{"_1"}, {text}, true};
@@ -297,7 +370,8 @@ private Q_SLOTS:
         session.controls.insert("_1", text);
         RegisterWebClientResponse response{session, false, QString()};
         QCOMPARE(reread(response, RegisterWebClientResponse::fromJson), response);
-        QCOMPARE(reread(SessionCrashedPayload{"x"}, SessionCrashedPayload::fromJson), SessionCrashedPayload{"x"});
+        QCOMPARE(reread(SessionCrashedPayload{"x"}, SessionCrashedPayload::fromJson),
+                 SessionCrashedPayload{"x"});
     }
 
     // A realistic session: a page with a few hundred controls, non-ASCII texts escaped.

@@ -15,7 +15,9 @@ using namespace kivo::test;
 
 namespace {
 
-QJsonObject payloadOf(const QJsonObject& message) { return message.value(u"payload").toObject(); }
+QJsonObject payloadOf(const QJsonObject& message) {
+    return message.value(u"payload").toObject();
+}
 
 // A store and a session client on a fake transport that has already connected.
 struct Session {
@@ -26,7 +28,8 @@ struct Session {
 
     explicit Session(AppState state = sampleState())
         : store(std::move(state)),
-          server(store, KivoServer::Options{.platformServices = platform, .protocolFactory = network.factory()}) {
+          server(store,
+                 KivoServer::Options{.platformServices = platform, .protocolFactory = network.factory()}) {
         server.connect(QStringLiteral("tcp://localhost:1"));
         QTest::qWait(0);
         QCoreApplication::processEvents();
@@ -41,8 +44,8 @@ QList<Control> records(const QJsonArray& array) {
     return out;
 }
 
-QJsonObject rec(const QString& id, const QString& parent, const QString& type, const QStringList& children = {},
-                const QJsonObject& attrs = {}) {
+QJsonObject rec(const QString& id, const QString& parent, const QString& type,
+                const QStringList& children = {}, const QJsonObject& attrs = {}) {
     QJsonObject r = attrs;
     r["i"] = id;
     r["p"] = parent;
@@ -55,7 +58,7 @@ QJsonObject rec(const QString& id, const QString& parent, const QString& type, c
 
 class ReducerTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { ui::setDebugPrinter({}); }
 
     void addControlsLinksOnlyTopLevelAtPosition() {
@@ -72,7 +75,8 @@ private Q_SLOTS:
     }
 
     void addControlsAppendsWithoutAt() {
-        const AppState next = appReducer(sampleState(), AddPageControlsAction{{records({rec("n", "box", "text")}), {}}});
+        const AppState next =
+            appReducer(sampleState(), AddPageControlsAction{{records({rec("n", "box", "text")}), {}}});
         QCOMPARE(next.controls.find("box")->childIds(), (QStringList{"t4", "n"}));
     }
 
@@ -88,15 +92,16 @@ private Q_SLOTS:
     }
 
     void addThenTrim() {
-        const AppState next = appReducer(sampleState(), AddPageControlsAction{{records({rec("n", "box", "text")}), {"t4"}}});
+        const AppState next =
+            appReducer(sampleState(), AddPageControlsAction{{records({rec("n", "box", "text")}), {"t4"}}});
         QCOMPARE(next.controls.find("box")->childIds(), QStringList{"n"});
         QVERIFY(!next.controls.contains("t4"));
     }
 
     void updatePropsSetsAndRemoves() {
         const AppState next = appReducer(
-            sampleState(),
-            UpdateControlPropsAction{{{change("t1", {{"value", ""}, {"color", "red"}}), change("ghost", {{"x", "1"}})}}});
+            sampleState(), UpdateControlPropsAction{{{change("t1", {{"value", ""}, {"color", "red"}}),
+                                                      change("ghost", {{"x", "1"}})}}});
         const Control& t1 = *next.controls.find("t1");
         QVERIFY(!t1.attrs().contains(u"value"));
         QCOMPARE(t1.attrs().value(u"color"), QStringLiteral("red"));
@@ -107,7 +112,8 @@ private Q_SLOTS:
     // "appendControlProps" appends the payload's text to the attribute's current text.
     void appendPropsAppends() {
         const AppState next = appReducer(
-            sampleState(), AppendControlPropsAction{{{change("t1", {{"value", "+more"}, {"log", "a"}, {"empty", ""}})}}});
+            sampleState(),
+            AppendControlPropsAction{{{change("t1", {{"value", "+more"}, {"log", "a"}, {"empty", ""}})}}});
         const Control& t1 = *next.controls.find("t1");
         QCOMPARE(t1.attrs().value(u"value"), QStringLiteral("one+more"));
         QCOMPARE(t1.attrs().value(u"log"), QStringLiteral("a"));
@@ -148,21 +154,23 @@ private Q_SLOTS:
 
     void replaceWithoutRemoveCleansListed() {
         const AppState next = appReducer(
-            sampleState(),
-            ReplacePageControlsAction{{{"col"}, records({rec("n", "col", "text", {}, {{"at", "0"}})}), false}});
+            sampleState(), ReplacePageControlsAction{
+                               {{"col"}, records({rec("n", "col", "text", {}, {{"at", "0"}})}), false}});
         QCOMPARE(next.controls.find("col")->childIds(), QStringList{"n"});
         QVERIFY(!next.controls.contains("t1"));
     }
 
     void replaceWithRemove() {
         const AppState next = appReducer(
-            sampleState(), ReplacePageControlsAction{{{"col"}, records({rec("n", "view", "text", {}, {{"at", "1"}})}), true}});
+            sampleState(), ReplacePageControlsAction{
+                               {{"col"}, records({rec("n", "view", "text", {}, {{"at", "1"}})}), true}});
         QVERIFY(!next.controls.contains("col"));
         QCOMPARE(next.controls.find("view")->childIds(), (QStringList{"box", "n"}));
     }
 
     void descendantsDepthFirst() {
-        QCOMPARE(getAllDescendantIds(sampleState().controls, "view"), (QStringList{"col", "t1", "t2", "t3", "box", "t4"}));
+        QCOMPARE(getAllDescendantIds(sampleState().controls, "view"),
+                 (QStringList{"col", "t1", "t2", "t3", "box", "t4"}));
         QVERIFY(getAllDescendantIds(sampleState().controls, "ghost").isEmpty());
     }
 
@@ -172,15 +180,24 @@ private Q_SLOTS:
         auto add = [](const char* name, const QString& text) { QTest::newRow(name) << text; };
         add("remove unknown", R"({"action":"removeControl","payload":{"ids":["t1","ghost"]}})");
         add("clean unknown", R"({"action":"cleanControl","payload":{"ids":["ghost"]}})");
-        add("trim unknown", R"({"action":"addPageControls","payload":{"controls":[{"i":"n","p":"col","t":"text","c":[]}],"trimIDs":["ghost"]}})");
-        add("parent missing", R"({"action":"addPageControls","payload":{"controls":[{"i":"n","p":"nowhere","t":"text","c":[]}],"trimIDs":[]}})");
-        add("at negative", R"({"action":"addPageControls","payload":{"controls":[{"i":"n","p":"col","t":"text","c":[],"at":"-1"}],"trimIDs":[]}})");
-        add("at past end", R"({"action":"addPageControls","payload":{"controls":[{"i":"n","p":"col","t":"text","c":[],"at":"4"}],"trimIDs":[]}})");
-        add("at not integer", R"({"action":"addPageControls","payload":{"controls":[{"i":"n","p":"col","t":"text","c":[],"at":"1.5"}],"trimIDs":[]}})");
-        add("at text", R"({"action":"addPageControls","payload":{"controls":[{"i":"n","p":"col","t":"text","c":[],"at":"first"}],"trimIDs":[]}})");
-        add("replace unknown", R"({"action":"replacePageControls","payload":{"ids":["ghost"],"controls":[],"remove":true}})");
-        add("batch with failing entry", R"({"action":"pageControlsBatch","payload":[{"action":"updateControlProps","payload":{"props":[{"i":"t1","value":"changed"}]}},{"action":"removeControl","payload":{"ids":["ghost"]}}]})");
-        add("batch with malformed entry", R"({"action":"pageControlsBatch","payload":[{"action":"updateControlProps","payload":{"props":[{"i":"t1","value":"changed"}]}},{"action":"cleanControl","payload":{"ids":[1]}}]})");
+        add("trim unknown",
+            R"({"action":"addPageControls","payload":{"controls":[{"i":"n","p":"col","t":"text","c":[]}],"trimIDs":["ghost"]}})");
+        add("parent missing",
+            R"({"action":"addPageControls","payload":{"controls":[{"i":"n","p":"nowhere","t":"text","c":[]}],"trimIDs":[]}})");
+        add("at negative",
+            R"({"action":"addPageControls","payload":{"controls":[{"i":"n","p":"col","t":"text","c":[],"at":"-1"}],"trimIDs":[]}})");
+        add("at past end",
+            R"({"action":"addPageControls","payload":{"controls":[{"i":"n","p":"col","t":"text","c":[],"at":"4"}],"trimIDs":[]}})");
+        add("at not integer",
+            R"({"action":"addPageControls","payload":{"controls":[{"i":"n","p":"col","t":"text","c":[],"at":"1.5"}],"trimIDs":[]}})");
+        add("at text",
+            R"({"action":"addPageControls","payload":{"controls":[{"i":"n","p":"col","t":"text","c":[],"at":"first"}],"trimIDs":[]}})");
+        add("replace unknown",
+            R"({"action":"replacePageControls","payload":{"ids":["ghost"],"controls":[],"remove":true}})");
+        add("batch with failing entry",
+            R"({"action":"pageControlsBatch","payload":[{"action":"updateControlProps","payload":{"props":[{"i":"t1","value":"changed"}]}},{"action":"removeControl","payload":{"ids":["ghost"]}}]})");
+        add("batch with malformed entry",
+            R"({"action":"pageControlsBatch","payload":[{"action":"updateControlProps","payload":{"props":[{"i":"t1","value":"changed"}]}},{"action":"cleanControl","payload":{"ids":[1]}}]})");
     }
     void failingActionsLeaveStateUnchanged() {
         QFETCH(QString, message);
@@ -231,7 +248,8 @@ private Q_SLOTS:
                  (QJsonObject{{"i", "page"}, {"route", "/settings"}}));
         QCOMPARE(sent[1]["action"].toString(), QStringLiteral("pageEventFromWeb"));
         QCOMPARE(payloadOf(sent[1]),
-                 (QJsonObject{{"eventTarget", "page"}, {"eventName", "route_change"}, {"eventData", "/settings"}}));
+                 (QJsonObject{
+                     {"eventTarget", "page"}, {"eventName", "route_change"}, {"eventData", "/settings"}}));
         QCOMPARE(s.store.state().route, QStringLiteral("/settings"));
         QCOMPARE(s.store.state().controls.find("page")->attrs().value(u"route"), QStringLiteral("/settings"));
     }
@@ -310,7 +328,8 @@ private Q_SLOTS:
         QCOMPARE(record["windowmaximized"].toString(), QStringLiteral("true"));
         QCOMPARE(record["windowtop"].toString(), QString());
         QCOMPARE(payloadOf(sent[1])["eventName"].toString(), QStringLiteral("resized"));
-        QCOMPARE(payloadOf(sent[1])["eventData"].toString(), QStringLiteral("{\"width\":800.5,\"height\":600.0}"));
+        QCOMPARE(payloadOf(sent[1])["eventData"].toString(),
+                 QStringLiteral("{\"width\":800.5,\"height\":600.0}"));
         const Control& page = *r.store.state().controls.find("page");
         QCOMPARE(page.attrs().value(u"height"), QStringLiteral("600.0"));
         QCOMPARE(page.attrs().value(u"windowwidth"), QStringLiteral("1000.0"));
@@ -319,7 +338,8 @@ private Q_SLOTS:
     void brightnessAndMediaAndWindowEvents() {
         Session s;
         s.store.dispatch(PageBrightnessChangeAction{Brightness::dark, &s.server});
-        QCOMPARE(s.store.state().controls.find("page")->attrs().value(u"platformBrightness"), QStringLiteral("dark"));
+        QCOMPARE(s.store.state().controls.find("page")->attrs().value(u"platformBrightness"),
+                 QStringLiteral("dark"));
         QCOMPARE(s.store.state().displayBrightness, Brightness::dark);
         auto sent = s.sent();
         QCOMPARE(payloadOf(sent[0])["props"].toArray()[0].toObject(),
@@ -340,7 +360,8 @@ private Q_SLOTS:
         w.isFocused = false;
         s.store.dispatch(WindowEventAction{"blur", w, &s.server});
         sent = s.sent();
-        QCOMPARE(payloadOf(sent[0])["props"].toArray()[0].toObject()["windowfocused"].toString(), QStringLiteral("false"));
+        QCOMPARE(payloadOf(sent[0])["props"].toArray()[0].toObject()["windowfocused"].toString(),
+                 QStringLiteral("false"));
         QCOMPARE(payloadOf(sent[1])["eventName"].toString(), QStringLiteral("window_event"));
         QCOMPARE(payloadOf(sent[1])["eventData"].toString(), QStringLiteral("blur"));
     }
@@ -362,22 +383,30 @@ private Q_SLOTS:
         s.platform->clipboard = "clip";
         auto invoke = [&](const QString& id, const QString& method, const QJsonObject& args = {}) {
             s.network.log.clear();
-            const QJsonObject payload{{"methodId", id}, {"methodName", method}, {"controlId", ""}, {"arguments", args}};
-            s.network.current()->deliver(QString::fromUtf8(
-                QJsonDocument(QJsonObject{{"action", "invokeMethod"}, {"payload", payload}}).toJson(QJsonDocument::Compact)));
+            const QJsonObject payload{
+                {"methodId", id}, {"methodName", method}, {"controlId", ""}, {"arguments", args}};
+            s.network.current()->deliver(
+                QString::fromUtf8(QJsonDocument(QJsonObject{{"action", "invokeMethod"}, {"payload", payload}})
+                                      .toJson(QJsonDocument::Compact)));
             QCoreApplication::processEvents();
             const auto events = s.network.sentWithAction("pageEventFromWeb");
-            return events.isEmpty() ? QJsonObject()
-                                    : QJsonDocument::fromJson(payloadOf(events[0])["eventData"].toString().toUtf8()).object();
+            return events.isEmpty()
+                       ? QJsonObject()
+                       : QJsonDocument::fromJson(payloadOf(events[0])["eventData"].toString().toUtf8())
+                             .object();
         };
-        QCOMPARE(invoke("1", "getClipboard"), (QJsonObject{{"method_id", "1"}, {"result", "clip"}, {"error", QJsonValue::Null}}));
+        QCOMPARE(invoke("1", "getClipboard"),
+                 (QJsonObject{{"method_id", "1"}, {"result", "clip"}, {"error", QJsonValue::Null}}));
         QVERIFY(invoke("2", "setClipboard", {{"data", "new"}}).isEmpty());
         QCOMPARE(s.platform->clipboard, QStringLiteral("new"));
         s.platform->clipboardFails = true;
-        QCOMPARE(invoke("3", "setClipboard", {{"data", "x"}})["error"].toString(), QStringLiteral("clipboard unavailable"));
+        QCOMPARE(invoke("3", "setClipboard", {{"data", "x"}})["error"].toString(),
+                 QStringLiteral("clipboard unavailable"));
         QCOMPARE(invoke("3b", "getClipboard")["error"].toString(), QStringLiteral("clipboard unavailable"));
-        QCOMPARE(invoke("4", "canLaunchUrl", {{"url", "https://example.com"}})["result"].toString(), QStringLiteral("true"));
-        QCOMPARE(invoke("5", "canLaunchUrl", {{"url", "file:///etc/passwd"}})["result"].toString(), QStringLiteral("false"));
+        QCOMPARE(invoke("4", "canLaunchUrl", {{"url", "https://example.com"}})["result"].toString(),
+                 QStringLiteral("true"));
+        QCOMPARE(invoke("5", "canLaunchUrl", {{"url", "file:///etc/passwd"}})["result"].toString(),
+                 QStringLiteral("false"));
         QVERIFY(invoke("6", "windowToFront").isEmpty());
         QCOMPARE(s.platform->toFrontCount, 1);
     }
@@ -401,7 +430,10 @@ private Q_SLOTS:
         Session s;
         QStringList lines;
         auto previous = ui::setDebugPrinter([&](const QString& l) { lines << l; });
-        s.network.current()->deliver(QStringLiteral(R"({"action":"invokeMethod","payload":{"methodId":"1","methodName":"launchUrl","controlId":"","arguments":{"url":"%1"}}})").arg(url));
+        s.network.current()->deliver(
+            QStringLiteral(
+                R"({"action":"invokeMethod","payload":{"methodId":"1","methodName":"launchUrl","controlId":"","arguments":{"url":"%1"}}})")
+                .arg(url));
         ui::setDebugPrinter(previous);
         QCOMPARE(s.platform->opened.size(), opened ? 1 : 0);
         QCOMPARE(lines.filter("Refused to open address").size(), opened ? 0 : 1);
@@ -410,26 +442,37 @@ private Q_SLOTS:
 
     void controlMethods() {
         Session s;
-        s.server.subscribeMethods("t1", [](const QString& name, const QMap<QString, QString>& args, MethodReply reply) {
-            if (name == u"focus") reply({QString(), std::nullopt});
-            else if (name == u"echo") QTimer::singleShot(0, [reply, args] { reply({args.value("x"), std::nullopt}); });
-            else if (name == u"none") reply({});
-            else throw KivoError(QStringLiteral("unknown method ") + name);
-        });
+        s.server.subscribeMethods(
+            "t1", [](const QString& name, const QMap<QString, QString>& args, MethodReply reply) {
+                if (name == u"focus")
+                    reply({QString(), std::nullopt});
+                else if (name == u"echo")
+                    QTimer::singleShot(0, [reply, args] { reply({args.value("x"), std::nullopt}); });
+                else if (name == u"none")
+                    reply({});
+                else
+                    throw KivoError(QStringLiteral("unknown method ") + name);
+            });
         auto call = [&](const QString& control, const QString& method) {
             s.network.log.clear();
             s.network.current()->deliver(
-                QStringLiteral(R"({"action":"invokeMethod","payload":{"methodId":"m","methodName":"%1","controlId":"%2","arguments":{"x":"y"}}})")
+                QStringLiteral(
+                    R"({"action":"invokeMethod","payload":{"methodId":"m","methodName":"%1","controlId":"%2","arguments":{"x":"y"}}})")
                     .arg(method, control));
             QTest::qWait(0);
             QCoreApplication::processEvents();
             const auto events = s.network.sentWithAction("pageEventFromWeb");
-            return events.isEmpty() ? QJsonObject()
-                                    : QJsonDocument::fromJson(payloadOf(events[0])["eventData"].toString().toUtf8()).object();
+            return events.isEmpty()
+                       ? QJsonObject()
+                       : QJsonDocument::fromJson(payloadOf(events[0])["eventData"].toString().toUtf8())
+                             .object();
         };
-        QCOMPARE(call("t1", "echo"), (QJsonObject{{"method_id", "m"}, {"result", "y"}, {"error", QJsonValue::Null}}));
+        QCOMPARE(call("t1", "echo"),
+                 (QJsonObject{{"method_id", "m"}, {"result", "y"}, {"error", QJsonValue::Null}}));
         QCOMPARE(call("t1", "none")["result"].toString(), QStringLiteral("null"));
-        QCOMPARE(call("t1", "explode"), (QJsonObject{{"method_id", "m"}, {"result", QJsonValue::Null}, {"error", "unknown method explode"}}));
+        QCOMPARE(call("t1", "explode"),
+                 (QJsonObject{
+                     {"method_id", "m"}, {"result", QJsonValue::Null}, {"error", "unknown method explode"}}));
         QVERIFY(call("t2", "focus").isEmpty());  // no handler: no answer
         s.server.unsubscribeMethods("t1");
         QVERIFY(call("t1", "focus").isEmpty());
@@ -438,11 +481,16 @@ private Q_SLOTS:
     void pageName_data() {
         QTest::addColumn<QString>("uri");
         QTest::addColumn<QString>("name");
-        QTest::newRow("desktop") << "tcp://localhost:8550" << "";
-        QTest::newRow("one segment") << "http://h/app/" << "app";
-        QTest::newRow("two segments") << "http://h/a/b/" << "a/b";
-        QTest::newRow("three segments") << "http://h/a/b/c" << "a/b";
-        QTest::newRow("root") << "https://h/" << "";
+        QTest::newRow("desktop") << "tcp://localhost:8550"
+                                 << "";
+        QTest::newRow("one segment") << "http://h/app/"
+                                     << "app";
+        QTest::newRow("two segments") << "http://h/a/b/"
+                                      << "a/b";
+        QTest::newRow("three segments") << "http://h/a/b/c"
+                                        << "a/b";
+        QTest::newRow("root") << "https://h/"
+                              << "";
     }
     void pageName() {
         QFETCH(QString, uri);

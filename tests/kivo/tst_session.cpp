@@ -15,7 +15,9 @@ Q_DECLARE_METATYPE(TestServer::Kind)
 
 namespace {
 
-QJsonObject payloadOf(const QJsonObject& message) { return message.value(u"payload").toObject(); }
+QJsonObject payloadOf(const QJsonObject& message) {
+    return message.value(u"payload").toObject();
+}
 
 const QJsonObject kControls{
     {"page", TestServer::record("page", "", "page", {"t1"})},
@@ -50,7 +52,7 @@ struct Client {
 
 class SessionTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { ui::setDebugPrinter({}); }
 
     void registerMirrorReconnect_data() {
@@ -83,8 +85,10 @@ private Q_SLOTS:
         QCOMPARE(client.store.state().controls.find("t1")->type(), QStringLiteral("text"));
 
         // Raw UTF-8 from the server arrives intact.
-        testServer.send(QStringLiteral(R"({"action":"updateControlProps","payload":{"props":[{"i":"t1","value":"Grüße ✓"}]}})"));
-        QTRY_COMPARE(client.store.state().controls.find("t1")->attrs().value(u"value"), QStringLiteral("Grüße ✓"));
+        testServer.send(QStringLiteral(
+            R"({"action":"updateControlProps","payload":{"props":[{"i":"t1","value":"Grüße ✓"}]}})"));
+        QTRY_COMPARE(client.store.state().controls.find("t1")->attrs().value(u"value"),
+                     QStringLiteral("Grüße ✓"));
 
         // Events and local changes go out.
         client.server.triggerControlEvent("t1", "click");
@@ -116,11 +120,13 @@ private Q_SLOTS:
         add("not an object", "[1,2]");
         add("unknown action", R"({"action":"explode","payload":{}})");
         add("action in other case", R"({"action":"UpdateControlProps","payload":{"props":[]}})");
-        add("attribute is a number", R"({"action":"addPageControls","payload":{"controls":[{"i":"n","p":"page","t":"text","c":[],"value":3}],"trimIDs":[]}})");
+        add("attribute is a number",
+            R"({"action":"addPageControls","payload":{"controls":[{"i":"n","p":"page","t":"text","c":[],"value":3}],"trimIDs":[]}})");
         add("props not an array", R"({"action":"updateControlProps","payload":{"props":{"i":"t1"}}})");
         add("payload array", R"({"action":"removeControl","payload":["t1"]})");
         add("unknown identifier", R"({"action":"removeControl","payload":{"ids":["ghost"]}})");
-        add("bad at", R"({"action":"addPageControls","payload":{"controls":[{"i":"n","p":"page","t":"text","c":[],"at":"9"}],"trimIDs":[]}})");
+        add("bad at",
+            R"({"action":"addPageControls","payload":{"controls":[{"i":"n","p":"page","t":"text","c":[],"at":"9"}],"trimIDs":[]}})");
         add("inactive without message", R"({"action":"appBecomeInactive","payload":{}})");
         add("crash without message", R"({"action":"sessionCrashed","payload":{"message":1}})");
     }
@@ -137,8 +143,10 @@ private Q_SLOTS:
         const quint64 published = client.store.publishedCount();
 
         testServer.send(message);
-        testServer.send(QStringLiteral(R"({"action":"updateControlProps","payload":{"props":[{"i":"t1","value":"after"}]}})"));
-        QTRY_COMPARE(client.store.state().controls.find("t1")->attrs().value(u"value"), QStringLiteral("after"));
+        testServer.send(QStringLiteral(
+            R"({"action":"updateControlProps","payload":{"props":[{"i":"t1","value":"after"}]}})"));
+        QTRY_COMPARE(client.store.state().controls.find("t1")->attrs().value(u"value"),
+                     QStringLiteral("after"));
         QCOMPARE(client.store.publishedCount(), published + 1);  // only the valid update changed the state
         QCOMPARE(client.store.state().controls.size(), before.controls.size());
         QCOMPARE(client.store.state().error, QString());
@@ -152,8 +160,9 @@ private Q_SLOTS:
         Client client;
         client.start(testServer.address());
         testServer.waitFor("registerWebClient");
-        testServer.send(TestServer::sessionResponse("S1", {{"page", TestServer::record("page", "", "page", {"tf1"})},
-                                                           {"tf1", TestServer::record("tf1", "page", "textfield")}}));
+        testServer.send(
+            TestServer::sessionResponse("S1", {{"page", TestServer::record("page", "", "page", {"tf1"})},
+                                               {"tf1", TestServer::record("tf1", "page", "textfield")}}));
         QTRY_VERIFY(!client.store.state().isLoading);
         client.server.updateControlState("tf1", {{"Value", "x"}});
         QCOMPARE(client.store.state().controls.find("tf1")->attrs().value(u"value"), QStringLiteral("x"));
@@ -164,7 +173,10 @@ private Q_SLOTS:
         client.server.updateControlState("tf1", {{"value", "local"}}, {.server = false});
         client.server.updateControlState("tf1", {{"value", "remote"}}, {.client = false});
         QCOMPARE(client.store.state().controls.find("tf1")->attrs().value(u"value"), QStringLiteral("local"));
-        QCOMPARE(payloadOf(testServer.waitFor("updateControlProps", 2))["props"].toArray()[0].toObject()["value"].toString(),
+        QCOMPARE(payloadOf(testServer.waitFor("updateControlProps", 2))["props"]
+                     .toArray()[0]
+                     .toObject()["value"]
+                     .toString(),
                  QStringLiteral("remote"));
         QCOMPARE(testServer.receivedWithAction("updateControlProps").size(), 2);
     }
@@ -180,7 +192,8 @@ private Q_SLOTS:
         testServer.send(TestServer::envelope("appBecomeInactive", QJsonObject{{"message", "bye"}}));
         QTRY_VERIFY(client.store.state().isLoading);
         testServer.send(TestServer::envelope("appBecomeActive", QJsonObject{}));
-        QCOMPARE(payloadOf(testServer.waitFor("registerWebClient", 2))["sessionId"].toString(), QStringLiteral("S1"));
+        QCOMPARE(payloadOf(testServer.waitFor("registerWebClient", 2))["sessionId"].toString(),
+                 QStringLiteral("S1"));
     }
 
     // Reconnect delays: fixed for a local server, doubling for a remote one.
@@ -248,7 +261,8 @@ private Q_SLOTS:
         FakeNetwork network;
         network.script = {true, 200, true};
         int timeouts = 0;
-        Client client({.reconnectTimeoutMs = 1000, .onReconnectTimeout = [&] { ++timeouts; },
+        Client client({.reconnectTimeoutMs = 1000,
+                       .onReconnectTimeout = [&] { ++timeouts; },
                        .protocolFactory = network.factory()});
         client.start("tcp://localhost:1");
         for (int i = 0; i < 20 && !client.server.hasGivenUp(); ++i) {

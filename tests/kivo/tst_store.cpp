@@ -21,7 +21,10 @@ using ControlBinding = StoreBinding<ControlViewModel>;
 
 std::unique_ptr<ControlBinding> bindControl(Store& store, const QString& id, int& rebuilds) {
     return std::make_unique<ControlBinding>(
-        store, [id](const Store& s, const AppState& state) { return ControlViewModel::fromState(state, id, const_cast<Store*>(&s)); },
+        store,
+        [id](const Store& s, const AppState& state) {
+            return ControlViewModel::fromState(state, id, const_cast<Store*>(&s));
+        },
         [&rebuilds](const ControlViewModel&) { ++rebuilds; },
         [id](const AppState& state) { return !state.controls.contains(id); });
 }
@@ -30,14 +33,15 @@ std::unique_ptr<ControlBinding> bindControl(Store& store, const QString& id, int
 
 class StoreTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { ui::setDebugPrinter({}); }
 
     // dispatch is synchronous; listeners hear after the turn, in dispatch order.
     void dispatchNowPublishLater() {
         Store store(sampleState());
         QStringList seen;
-        auto sub = store.subscribe([&](const AppState& s) { seen << s.controls.find("t1")->attrs().value(u"value"); });
+        auto sub = store.subscribe(
+            [&](const AppState& s) { seen << s.controls.find("t1")->attrs().value(u"value"); });
         store.dispatch(setValue("t1", "a"));
         QCOMPARE(store.state().controls.find("t1")->attrs().value(u"value"), QStringLiteral("a"));
         store.dispatch(setValue("t1", "b"));
@@ -62,7 +66,8 @@ private Q_SLOTS:
         Store store(sampleState());
         store.dispatch(setValue("t1", "a"));
         QStringList seen;
-        auto sub = store.subscribe([&](const AppState& s) { seen << s.controls.find("t1")->attrs().value(u"value"); });
+        auto sub = store.subscribe(
+            [&](const AppState& s) { seen << s.controls.find("t1")->attrs().value(u"value"); });
         store.dispatch(setValue("t1", "b"));
         QTRY_COMPARE(seen, QStringList{"b"});
     }
@@ -92,7 +97,8 @@ private Q_SLOTS:
     // An action dispatched from inside the reducer (a remove callback) runs right after.
     void nestedDispatchRunsAfterCurrentAction() {
         Store store(sampleState());
-        store.state().controls.find("t4")->addRemoveCallback([&] { store.dispatch(setValue("t1", "after")); });
+        store.state().controls.find("t4")->addRemoveCallback(
+            [&] { store.dispatch(setValue("t1", "after")); });
         QVERIFY(store.dispatch(RemoveControlAction{{{"t4"}}}));
         QVERIFY(!store.state().controls.contains("t4"));
         QCOMPARE(store.state().controls.find("t1")->attrs().value(u"value"), QStringLiteral("after"));
@@ -122,7 +128,10 @@ private Q_SLOTS:
         const QStringList ids{"t1", "t4"};
         int rebuilds = 0;
         StoreBinding<ControlsViewModel> binding(
-            store, [ids](const Store& s, const AppState& st) { return ControlsViewModel::fromState(st, ids, const_cast<Store*>(&s)); },
+            store,
+            [ids](const Store& s, const AppState& st) {
+                return ControlsViewModel::fromState(st, ids, const_cast<Store*>(&s));
+            },
             [&](const ControlsViewModel&) { ++rebuilds; },
             [ids](const AppState& st) { return ControlsViewModel::anyMissing(st, ids); });
         QCOMPARE(binding.viewModel().controls.size(), 2);
@@ -137,7 +146,10 @@ private Q_SLOTS:
         Store store(sampleState());
         int rebuilds = 0;
         StoreBinding<PageMediaViewModel> binding(
-            store, [](const Store& s, const AppState& st) { return PageMediaViewModel::fromState(st, const_cast<Store*>(&s)); },
+            store,
+            [](const Store& s, const AppState& st) {
+                return PageMediaViewModel::fromState(st, const_cast<Store*>(&s));
+            },
             [&](const PageMediaViewModel&) { ++rebuilds; });
         PageMediaData media;
         media.padding.top = 24;

@@ -28,7 +28,8 @@ struct Client {
     }
     bool connect() {
         protocol->connect([this](const std::optional<QString>& error) { connectResult = error; });
-        return QTest::qWaitFor([this] { return connectResult.has_value(); }, 10000) && !connectResult->has_value();
+        return QTest::qWaitFor([this] { return connectResult.has_value(); }, 10000) &&
+               !connectResult->has_value();
     }
 };
 
@@ -36,7 +37,7 @@ struct Client {
 
 class TransportsTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { ui::setDebugPrinter({}); }
 
     void roundTrip_data() {
@@ -87,7 +88,8 @@ private Q_SLOTS:
         const QByteArray three = encodeFrame(QStringLiteral("1")) + encodeFrame(QStringLiteral("2")) +
                                  QByteArray(4, '\0') + encodeFrame(QStringLiteral("3"));
         server.sendRaw(three);
-        QTRY_COMPARE(client.messages, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+        QTRY_COMPARE(client.messages,
+                     (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
         const QByteArray split = encodeFrame(QStringLiteral("four"));
         server.sendRaw(split.left(2));
         QTest::qWait(20);
@@ -101,7 +103,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("prefix");
         QTest::newRow("tcp") << TestServer::Kind::tcp << QString();
         QTest::newRow("unix") << TestServer::Kind::unixSocket << QString();
-        QTest::newRow("websocket") << TestServer::Kind::webSocket << QStringLiteral("WebSocket connect error: ");
+        QTest::newRow("websocket") << TestServer::Kind::webSocket
+                                   << QStringLiteral("WebSocket connect error: ");
     }
 
     // A server that is gone fails connect; nothing is delivered and no disconnect is reported.
@@ -159,7 +162,8 @@ private Q_SLOTS:
     void factoryChoosesTransport() {
         QFETCH(QString, address);
         QFETCH(bool, webSocket);
-        auto p = createKivoServerProtocol(address, [] {}, [](const QString&) {});
+        auto p = createKivoServerProtocol(
+            address, [] {}, [](const QString&) {});
         QCOMPARE(qobject_cast<KivoWebSocketServerProtocol*>(p.get()) != nullptr, webSocket);
         QCOMPARE(qobject_cast<KivoTcpSocketServerProtocol*>(p.get()) != nullptr, !webSocket);
     }
@@ -167,10 +171,14 @@ private Q_SLOTS:
     void webSocketEndpoint_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("endpoint");
-        QTest::newRow("path with slashes") << "http://h:80/app/" << "ws://h:80/app/ws";
-        QTest::newRow("https empty path") << "https://h" << "wss://h/ws";
-        QTest::newRow("root path") << "http://h/" << "ws://h/ws";
-        QTest::newRow("two segments") << "https://u@h:8443/a/b" << "wss://u@h:8443/a/b/ws";
+        QTest::newRow("path with slashes") << "http://h:80/app/"
+                                           << "ws://h:80/app/ws";
+        QTest::newRow("https empty path") << "https://h"
+                                          << "wss://h/ws";
+        QTest::newRow("root path") << "http://h/"
+                                   << "ws://h/ws";
+        QTest::newRow("two segments") << "https://u@h:8443/a/b"
+                                      << "wss://u@h:8443/a/b/ws";
     }
     void webSocketEndpoint() {
         QFETCH(QString, address);
@@ -200,7 +208,8 @@ private Q_SLOTS:
         QCOMPARE(isPrivateAddress(QHostAddress(address)), isPrivate);
         std::optional<bool> result;
         QObject context;
-        isPrivateHost(address, &context, [&](std::optional<bool> p, const QString&) { result = p.value_or(!isPrivate); });
+        isPrivateHost(address, &context,
+                      [&](std::optional<bool> p, const QString&) { result = p.value_or(!isPrivate); });
         QTRY_VERIFY(result.has_value());
         QCOMPARE(*result, isPrivate);
     }
@@ -209,18 +218,18 @@ private Q_SLOTS:
     void privateHostByName() {
         QObject context;
         std::optional<bool> local;
-        isPrivateHost(QStringLiteral("localhost"), &context, [&](std::optional<bool> p, const QString&) {
-            local = p.value_or(false);
-        });
+        isPrivateHost(QStringLiteral("localhost"), &context,
+                      [&](std::optional<bool> p, const QString&) { local = p.value_or(false); });
         QTRY_VERIFY_WITH_TIMEOUT(local.has_value(), 10000);
         QVERIFY(*local);
 
         QString error;
         bool done = false;
-        isPrivateHost(QStringLiteral("no-such-host.invalid"), &context, [&](std::optional<bool> p, const QString& e) {
-            done = true;
-            error = p ? QString() : e;
-        });
+        isPrivateHost(QStringLiteral("no-such-host.invalid"), &context,
+                      [&](std::optional<bool> p, const QString& e) {
+                          done = true;
+                          error = p ? QString() : e;
+                      });
         QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
         QCOMPARE(error, QStringLiteral("Cannot resolve host: no-such-host.invalid"));
     }
@@ -228,7 +237,8 @@ private Q_SLOTS:
     void localhostTcpAddressIsLocal() {
         TestServer server(TestServer::Kind::tcp);
         QVERIFY(server.listen());
-        const QString address = server.address().replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
+        const QString address =
+            server.address().replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
         Client client(address);
         QVERIFY(client.connect());
         QVERIFY(client.protocol->isLocalConnection());

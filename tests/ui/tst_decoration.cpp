@@ -25,7 +25,7 @@ Q_DECLARE_METATYPE(ui::BoxDecoration)
 namespace {
 
 class DecorationItem : public QQuickItem {
-public:
+  public:
     BoxDecoration decoration;
     QImage image;
     DecorationItem() { setFlag(ItemHasContents, true); }
@@ -72,7 +72,7 @@ class TestDecoration : public QObject {
         return window.grabWindow().convertToFormat(QImage::Format_ARGB32);
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void probes_data() {
         QTest::addColumn<BoxDecoration>("decoration");
         QTest::addColumn<QList<Probe>>("probes");
@@ -80,7 +80,10 @@ private Q_SLOTS:
 
         // The box spans 30..130 on both axes.
         QTest::newRow("fill") << BoxDecoration{.color = red}
-                              << QList<Probe>{{{80, 80}, red}, {{31, 31}, red}, {{128, 128}, red}, {{28, 80}, white},
+                              << QList<Probe>{{{80, 80}, red},
+                                              {{31, 31}, red},
+                                              {{128, 128}, red},
+                                              {{28, 80}, white},
                                               {{132, 80}, white}}
                               << 8;
 
@@ -89,30 +92,34 @@ private Q_SLOTS:
         sides.left = BorderSide{green, 10};
         QTest::newRow("border sides inside")
             << BoxDecoration{.color = red, .border = sides}
-            << QList<Probe>{{{80, 32}, blue}, {{34, 80}, green}, {{80, 40}, red}, {{128, 80}, red}, {{80, 128}, red},
-                            {{80, 27}, white}}
+            << QList<Probe>{{{80, 32}, blue}, {{34, 80}, green}, {{80, 40}, red},
+                            {{128, 80}, red}, {{80, 128}, red},  {{80, 27}, white}}
             << 8;
 
-        BoxDecoration outside{.color = red, .border = Border::all(BorderSide{blue, 8, BorderStyle::solid, 1.0})};
+        BoxDecoration outside{.color = red,
+                              .border = Border::all(BorderSide{blue, 8, BorderStyle::solid, 1.0})};
         QTest::newRow("border outside")
-            << outside << QList<Probe>{{{80, 25}, blue}, {{25, 80}, blue}, {{80, 33}, red}, {{80, 20}, white}} << 8;
+            << outside << QList<Probe>{{{80, 25}, blue}, {{25, 80}, blue}, {{80, 33}, red}, {{80, 20}, white}}
+            << 8;
 
         QTest::newRow("border centre")
-            << BoxDecoration{.color = red, .border = Border::all(BorderSide{blue, 10, BorderStyle::solid, 0.0})}
+            << BoxDecoration{.color = red,
+                             .border = Border::all(BorderSide{blue, 10, BorderStyle::solid, 0.0})}
             << QList<Probe>{{{80, 27}, blue}, {{80, 33}, blue}, {{80, 37}, red}, {{80, 23}, white}} << 8;
 
-        QTest::newRow("radius") << BoxDecoration{.color = red, .borderRadius = BorderRadius::circular(30)}
-                                << QList<Probe>{{{32, 32}, white}, {{80, 31}, red}, {{31, 80}, red}, {{80, 80}, red}}
-                                << 8;
+        QTest::newRow("radius")
+            << BoxDecoration{.color = red, .borderRadius = BorderRadius::circular(30)}
+            << QList<Probe>{{{32, 32}, white}, {{80, 31}, red}, {{31, 80}, red}, {{80, 80}, red}} << 8;
 
         QTest::newRow("per-corner radius")
             << BoxDecoration{.color = red,
-                             .borderRadius = BorderRadius::only(Radius::circular(40), {}, {}, Radius::circular(0))}
+                             .borderRadius =
+                                 BorderRadius::only(Radius::circular(40), {}, {}, Radius::circular(0))}
             << QList<Probe>{{{34, 34}, white}, {{128, 31}, red}, {{31, 128}, red}, {{128, 128}, red}} << 8;
 
-        QTest::newRow("circle") << BoxDecoration{.color = blue, .shape = BoxShape::circle}
-                                << QList<Probe>{{{34, 34}, white}, {{80, 80}, blue}, {{80, 32}, blue}, {{126, 126}, white}}
-                                << 8;
+        QTest::newRow("circle")
+            << BoxDecoration{.color = blue, .shape = BoxShape::circle}
+            << QList<Probe>{{{34, 34}, white}, {{80, 80}, blue}, {{80, 32}, blue}, {{126, 126}, white}} << 8;
 
         QTest::newRow("linear gradient ends")
             << BoxDecoration{.gradient = Gradient::linear({red, blue})}
@@ -120,27 +127,29 @@ private Q_SLOTS:
 
         Gradient vertical = Gradient::linear({red, blue}, Alignment::topCenter, Alignment::bottomCenter);
         QTest::newRow("linear gradient vertical")
-            << BoxDecoration{.gradient = vertical}
-            << QList<Probe>{{{80, 30}, red}, {{80, 129}, blue}} << 12;
+            << BoxDecoration{.gradient = vertical} << QList<Probe>{{{80, 30}, red}, {{80, 129}, blue}} << 12;
 
         Gradient rotated = Gradient::linear({red, blue});
         rotated.rotation = M_PI / 2;  // left-to-right turned into top-to-bottom
-        QTest::newRow("gradient rotation") << BoxDecoration{.gradient = rotated}
-                                           << QList<Probe>{{{80, 30}, red}, {{80, 129}, blue}} << 12;
+        QTest::newRow("gradient rotation")
+            << BoxDecoration{.gradient = rotated} << QList<Probe>{{{80, 30}, red}, {{80, 129}, blue}} << 12;
 
         QTest::newRow("radial gradient")
             << BoxDecoration{.gradient = Gradient::radialGradient({red, blue}, Alignment::center, 0.5)}
             << QList<Probe>{{{80, 80}, red}, {{31, 31}, blue}, {{80, 31}, blue}} << 16;
 
-        Gradient stops = Gradient::linear({red, red, blue}, Alignment::centerLeft, Alignment::centerRight, {0, 0.5, 1});
-        QTest::newRow("gradient stops") << BoxDecoration{.gradient = stops}
-                                        << QList<Probe>{{{70, 80}, red}, {{129, 80}, blue}} << 12;
+        Gradient stops =
+            Gradient::linear({red, red, blue}, Alignment::centerLeft, Alignment::centerRight, {0, 0.5, 1});
+        QTest::newRow("gradient stops")
+            << BoxDecoration{.gradient = stops} << QList<Probe>{{{70, 80}, red}, {{129, 80}, blue}} << 12;
 
-        Gradient repeated = Gradient::linear({red, blue}, Alignment::centerLeft, Alignment::center, {}, TileMode::repeated);
+        Gradient repeated =
+            Gradient::linear({red, blue}, Alignment::centerLeft, Alignment::center, {}, TileMode::repeated);
         QTest::newRow("gradient repeated")
             << BoxDecoration{.gradient = repeated} << QList<Probe>{{{81, 80}, red}, {{31, 80}, red}} << 20;
 
-        Gradient mirror = Gradient::linear({red, blue}, Alignment::centerLeft, Alignment::center, {}, TileMode::mirror);
+        Gradient mirror =
+            Gradient::linear({red, blue}, Alignment::centerLeft, Alignment::center, {}, TileMode::mirror);
         QTest::newRow("gradient mirror")
             << BoxDecoration{.gradient = mirror} << QList<Probe>{{{81, 80}, blue}, {{129, 80}, red}} << 20;
 
@@ -174,7 +183,9 @@ private Q_SLOTS:
         QFETCH(int, tolerance);
         const QImage img = render(decoration);
         if (qEnvironmentVariableIsSet("KIVO_TEST_SAVE"))
-            img.save(QStringLiteral("/tmp/deco_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))));
+            img.save(QStringLiteral("/tmp/deco_%1.png")
+                         .arg(QString::fromLatin1(QTest::currentDataTag())
+                                  .replace(QLatin1Char(' '), QLatin1Char('_'))));
         for (const Probe& p : probes) {
             const QColor got = img.pixelColor(p.at);
             QVERIFY2(near(got, p.expected, tolerance),
@@ -189,14 +200,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QList<Probe>>("probes");
         // point inside the box near the top-left corner, middle of the top edge
-        QTest::newRow("rectangle") << int(ShapeKind::rectangle) << QList<Probe>{{{31, 31}, red}, {{80, 31}, red}};
+        QTest::newRow("rectangle") << int(ShapeKind::rectangle)
+                                   << QList<Probe>{{{31, 31}, red}, {{80, 31}, red}};
         QTest::newRow("rounded") << int(ShapeKind::roundedRectangle)
                                  << QList<Probe>{{{33, 33}, white}, {{80, 31}, red}};
         QTest::newRow("beveled") << int(ShapeKind::beveledRectangle)
                                  << QList<Probe>{{{38, 38}, white}, {{47, 47}, red}, {{80, 31}, red}};
         QTest::newRow("continuous") << int(ShapeKind::continuousRectangle)
                                     << QList<Probe>{{{31, 31}, white}, {{80, 31}, red}};
-        QTest::newRow("stadium") << int(ShapeKind::stadium) << QList<Probe>{{{35, 35}, white}, {{80, 31}, red}};
+        QTest::newRow("stadium") << int(ShapeKind::stadium)
+                                 << QList<Probe>{{{35, 35}, white}, {{80, 31}, red}};
         QTest::newRow("circle") << int(ShapeKind::circle) << QList<Probe>{{{35, 35}, white}, {{80, 31}, red}};
     }
 
@@ -228,10 +241,9 @@ private Q_SLOTS:
         const QImage img = window.grabWindow();
         for (const Probe& p : probes) {
             const QColor got = img.pixelColor(p.at);
-            QVERIFY2(near(got, p.expected, 10), qPrintable(QStringLiteral("at (%1,%2): got %3")
-                                                              .arg(p.at.x())
-                                                              .arg(p.at.y())
-                                                              .arg(got.name())));
+            QVERIFY2(
+                near(got, p.expected, 10),
+                qPrintable(QStringLiteral("at (%1,%2): got %3").arg(p.at.x()).arg(p.at.y()).arg(got.name())));
         }
     }
 
@@ -245,7 +257,10 @@ private Q_SLOTS:
         QTest::newRow("none centred") << int(BoxFit::none) << int(ImageRepeat::noRepeat)
                                       << QList<Probe>{{{75, 80}, red}, {{85, 80}, blue}, {{40, 80}, white}};
         QTest::newRow("repeat x") << int(BoxFit::none) << int(ImageRepeat::repeatX)
-                                  << QList<Probe>{{{75, 80}, red}, {{55, 80}, red}, {{65, 80}, blue}, {{80, 40}, white}};
+                                  << QList<Probe>{{{75, 80}, red},
+                                                  {{55, 80}, red},
+                                                  {{65, 80}, blue},
+                                                  {{80, 40}, white}};
     }
 
     void decorationImage() {
@@ -262,7 +277,10 @@ private Q_SLOTS:
         const QImage out = render(BoxDecoration{.image = di}, img);
         for (const Probe& p : probes)
             QVERIFY2(near(out.pixelColor(p.at), p.expected, 10),
-                     qPrintable(QStringLiteral("at (%1,%2): got %3").arg(p.at.x()).arg(p.at.y()).arg(out.pixelColor(p.at).name())));
+                     qPrintable(QStringLiteral("at (%1,%2): got %3")
+                                    .arg(p.at.x())
+                                    .arg(p.at.y())
+                                    .arg(out.pixelColor(p.at).name())));
     }
 
     void centerSlice() {
@@ -275,21 +293,29 @@ private Q_SLOTS:
         di.centerSlice = QRectF(10, 10, 10, 10);
         const QImage out = render(BoxDecoration{.image = di}, img);
         // the frame keeps its 10 px on the 100 px box, the centre stretches
-        for (const Probe& p : QList<Probe>{{{35, 80}, red}, {{80, 35}, red}, {{125, 80}, red}, {{45, 80}, blue},
-                                           {{80, 80}, blue}, {{114, 114}, blue}})
+        for (const Probe& p : QList<Probe>{{{35, 80}, red},
+                                           {{80, 35}, red},
+                                           {{125, 80}, red},
+                                           {{45, 80}, blue},
+                                           {{80, 80}, blue},
+                                           {{114, 114}, blue}})
             QVERIFY2(near(out.pixelColor(p.at), p.expected, 10),
-                     qPrintable(QStringLiteral("at (%1,%2): got %3").arg(p.at.x()).arg(p.at.y()).arg(out.pixelColor(p.at).name())));
+                     qPrintable(QStringLiteral("at (%1,%2): got %3")
+                                    .arg(p.at.x())
+                                    .arg(p.at.y())
+                                    .arg(out.pixelColor(p.at).name())));
     }
 
     void decoratedBoxPositions() {
         ui::testing::WidgetTester t({200, 200});
         auto tree = [](DecorationPosition position) {
-            return make<Align>({.alignment = Alignment::topLeft,
-                                .child = make<DecoratedBox>({.decoration = {.color = QColor(Qt::red),
-                                                                            .border = Border::all(BorderSide{blue, 10})},
-                                                             .position = position,
-                                                             .child = make<SizedBox>({.width = 100, .height = 100,
-                                                                                      .child = make<ColoredBox>({.color = green})})})});
+            return make<Align>(
+                {.alignment = Alignment::topLeft,
+                 .child = make<DecoratedBox>(
+                     {.decoration = {.color = QColor(Qt::red), .border = Border::all(BorderSide{blue, 10})},
+                      .position = position,
+                      .child = make<SizedBox>(
+                          {.width = 100, .height = 100, .child = make<ColoredBox>({.color = green})})})});
         };
         t.pumpWidget(tree(DecorationPosition::background));
         // the child covers the decoration
@@ -304,10 +330,11 @@ private Q_SLOTS:
 
     void decoratedBoxHitTestFollowsShape() {
         ui::testing::WidgetTester t({200, 200});
-        t.pumpWidget(make<Align>({.alignment = Alignment::topLeft,
-                                  .child = make<DecoratedBox>({.key = ValueKey(QStringLiteral("circle")),
-                                                               .decoration = {.color = red, .shape = BoxShape::circle},
-                                                               .child = make<SizedBox>({.width = 100, .height = 100})})}));
+        t.pumpWidget(make<Align>(
+            {.alignment = Alignment::topLeft,
+             .child = make<DecoratedBox>({.key = ValueKey(QStringLiteral("circle")),
+                                          .decoration = {.color = red, .shape = BoxShape::circle},
+                                          .child = make<SizedBox>({.width = 100, .height = 100})})}));
         RenderBox* box = t.renderBoxByKey(ValueKey(QStringLiteral("circle")));
         QVERIFY(box);
         auto hits = [&](QPointF p) { return t.hitTest(p).contains(box); };
@@ -326,9 +353,11 @@ private Q_SLOTS:
         di.image = ImageSource::fromBytes(png);
         di.fit = BoxFit::cover;
         ui::testing::WidgetTester t({200, 200});
-        t.pumpWidget(make<Align>({.alignment = Alignment::topLeft,
-                                  .child = make<DecoratedBox>({.decoration = {.color = red, .image = di, .borderRadius = BorderRadius::circular(50)},
-                                                               .child = make<SizedBox>({.width = 100, .height = 100})})}));
+        t.pumpWidget(make<Align>(
+            {.alignment = Alignment::topLeft,
+             .child = make<DecoratedBox>(
+                 {.decoration = {.color = red, .image = di, .borderRadius = BorderRadius::circular(50)},
+                  .child = make<SizedBox>({.width = 100, .height = 100})})}));
         QVERIFY(near(t.pixel({50, 50}), blue, 8));
         QVERIFY(near(t.pixel({3, 3}), white, 8));  // clipped to the rounded outline
     }
@@ -336,7 +365,8 @@ private Q_SLOTS:
     void colorFilterAndInvert() {
         QImage img(10, 10, QImage::Format_ARGB32);
         img.fill(red);
-        const QImage tinted = processDecorationImage(img, ColorFilter::mode(blue, BlendMode::srcIn), false, 1.0);
+        const QImage tinted =
+            processDecorationImage(img, ColorFilter::mode(blue, BlendMode::srcIn), false, 1.0);
         QCOMPARE(tinted.pixelColor(5, 5), blue);
         const QImage inverted = processDecorationImage(img, std::nullopt, true, 1.0);
         QCOMPARE(inverted.pixelColor(5, 5), QColor(0, 255, 255));

@@ -38,7 +38,7 @@ const QByteArray svgBytes =
 // A minimal HTTP server on 127.0.0.1: /ok.png answers the PNG, /slow.png answers only when
 // released, anything else 404.
 class HttpServer : public QObject {
-public:
+  public:
     QTcpServer server;
     int requests = 0;
     QList<QTcpSocket*> held;
@@ -82,14 +82,16 @@ bool near(QColor a, QColor b, int tol = 12) {
            std::abs(a.blue() - b.blue()) <= tol;
 }
 
-WidgetPtr centered(WidgetPtr child) { return make<Align>({.alignment = Alignment::topLeft, .child = std::move(child)}); }
+WidgetPtr centered(WidgetPtr child) {
+    return make<Align>({.alignment = Alignment::topLeft, .child = std::move(child)});
+}
 
 }  // namespace
 
 class TestImage : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void init() { ImageCache::clear(); }
 
     void fromBytesKeepsItsSize() {
@@ -130,7 +132,8 @@ private Q_SLOTS:
         f.write(pngBytes());
         f.close();
         WidgetTester t({200, 100});
-        t.pumpWidget(centered(Image::file(path, {.key = ValueKey(QStringLiteral("img")), .width = 40, .height = 20})));
+        t.pumpWidget(
+            centered(Image::file(path, {.key = ValueKey(QStringLiteral("img")), .width = 40, .height = 20})));
         QCOMPARE(t.sizeOf(ValueKey(QStringLiteral("img"))), QSizeF(40, 20));
         // without a fit the picture keeps its own size, centred
         QVERIFY(near(t.pixel({25, 10}), Qt::blue));
@@ -149,10 +152,12 @@ private Q_SLOTS:
 
     void tintWithBlendMode() {
         WidgetTester t({100, 100});
-        t.pumpWidget(centered(Image::memory(pngBytes(), {.color = QColor(255, 255, 0), .colorBlendMode = BlendMode::srcIn})));
+        t.pumpWidget(centered(
+            Image::memory(pngBytes(), {.color = QColor(255, 255, 0), .colorBlendMode = BlendMode::srcIn})));
         QVERIFY(near(t.pixel({3, 5}), QColor(255, 255, 0)));
         QVERIFY(near(t.pixel({16, 5}), QColor(255, 255, 0)));
-        t.pumpWidget(centered(Image::memory(pngBytes(), {.color = QColor(0, 255, 0), .colorBlendMode = BlendMode::dst})));
+        t.pumpWidget(centered(
+            Image::memory(pngBytes(), {.color = QColor(0, 255, 0), .colorBlendMode = BlendMode::dst})));
         QVERIFY(near(t.pixel({3, 5}), Qt::red));
     }
 
@@ -168,7 +173,9 @@ private Q_SLOTS:
         QString seen;
         Image::Args a{.errorBuilder = [&](BuildContext&, const QString& error) -> WidgetPtr {
             seen = error;
-            return make<SizedBox>({.key = ValueKey(QStringLiteral("error")), .width = 30, .height = 30,
+            return make<SizedBox>({.key = ValueKey(QStringLiteral("error")),
+                                   .width = 30,
+                                   .height = 30,
                                    .child = make<ColoredBox>({.color = Qt::magenta})});
         }};
         t.pumpWidget(centered(kind == 0 ? Image::memory("not an image", a)
@@ -192,32 +199,39 @@ private Q_SLOTS:
         HttpServer server;
         WidgetTester t({100, 100});
         bool failed = false;
-        t.pumpWidget(centered(Image::network(server.url("/ok.png"), {.key = ValueKey(QStringLiteral("img"))})));
+        t.pumpWidget(
+            centered(Image::network(server.url("/ok.png"), {.key = ValueKey(QStringLiteral("img"))})));
         // nothing until the reply arrives
         QCOMPARE(t.sizeOf(ValueKey(QStringLiteral("img"))), QSizeF(0, 0));
-        QTRY_VERIFY_WITH_TIMEOUT((t.pump(), t.sizeOf(ValueKey(QStringLiteral("img"))) == QSizeF(20, 10)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((t.pump(), t.sizeOf(ValueKey(QStringLiteral("img"))) == QSizeF(20, 10)),
+                                 10000);
         QVERIFY(near(t.pixel({5, 5}), Qt::green));
         // a second image of the same address comes from the cache, without a request
         const int before = server.requests;
-        t.pumpWidget(centered(make<SizedBox>({.child = Image::network(server.url("/ok.png"), {.key = ValueKey(QStringLiteral("again"))})})));
+        t.pumpWidget(centered(make<SizedBox>(
+            {.child = Image::network(server.url("/ok.png"), {.key = ValueKey(QStringLiteral("again"))})})));
         QCOMPARE(t.sizeOf(ValueKey(QStringLiteral("again"))), QSizeF(20, 10));
         QCOMPARE(server.requests, before);
         // a 404 shows the error builder
-        t.pumpWidget(centered(Image::network(server.url("/missing.png"), {.errorBuilder = [&](BuildContext&, const QString& e) -> WidgetPtr {
-            failed = e.contains(QStringLiteral("404"));
-            return make<SizedBox>({.key = ValueKey(QStringLiteral("error")), .width = 7, .height = 7});
-        }})));
-        QTRY_VERIFY_WITH_TIMEOUT((t.pump(), t.sizeOf(ValueKey(QStringLiteral("error"))) == QSizeF(7, 7)), 10000);
+        t.pumpWidget(centered(Image::network(
+            server.url("/missing.png"), {.errorBuilder = [&](BuildContext&, const QString& e) -> WidgetPtr {
+                failed = e.contains(QStringLiteral("404"));
+                return make<SizedBox>({.key = ValueKey(QStringLiteral("error")), .width = 7, .height = 7});
+            }})));
+        QTRY_VERIFY_WITH_TIMEOUT((t.pump(), t.sizeOf(ValueKey(QStringLiteral("error"))) == QSizeF(7, 7)),
+                                 10000);
         QVERIFY(failed);
     }
 
     void gaplessPlayback() {
         HttpServer server;
         WidgetTester t({100, 100});
-        t.pumpWidget(centered(Image::memory(pngBytes(), {.key = ValueKey(QStringLiteral("img")), .gaplessPlayback = true})));
+        t.pumpWidget(centered(
+            Image::memory(pngBytes(), {.key = ValueKey(QStringLiteral("img")), .gaplessPlayback = true})));
         QCOMPARE(t.sizeOf(ValueKey(QStringLiteral("img"))), QSizeF(20, 10));
         // the old picture stays while the new one loads
-        t.pumpWidget(centered(Image::network(server.url("/slow.png"), {.key = ValueKey(QStringLiteral("img")), .gaplessPlayback = true})));
+        t.pumpWidget(centered(Image::network(
+            server.url("/slow.png"), {.key = ValueKey(QStringLiteral("img")), .gaplessPlayback = true})));
         QTRY_COMPARE_WITH_TIMEOUT(server.held.size(), 1, 10000);
         t.pump();
         QVERIFY(near(t.pixel({3, 5}), Qt::red));

@@ -22,10 +22,12 @@ namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 
-TextSpan plain(const QString& text) { return TextSpan{.text = text}; }
+TextSpan plain(const QString& text) {
+    return TextSpan{.text = text};
+}
 
 class TextItem : public QQuickItem {
-public:
+  public:
     TextPainter painter;
     TextItem() { setFlag(ItemHasContents, true); }
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
@@ -42,7 +44,8 @@ QImage renderText(TextItem* item, QSize size = QSize(300, 80)) {
     item->setSize(item->painter.size());
     window.show();
     QImage img = window.grabWindow();
-    if (qEnvironmentVariableIsSet("KIVO_TEST_SAVE")) img.save(QStringLiteral("/tmp/text_%1.png").arg(QString::fromLatin1(QTest::currentTestFunction())));
+    if (qEnvironmentVariableIsSet("KIVO_TEST_SAVE"))
+        img.save(QStringLiteral("/tmp/text_%1.png").arg(QString::fromLatin1(QTest::currentTestFunction())));
     item->setParentItem(nullptr);
     return img;
 }
@@ -60,7 +63,7 @@ int countPixels(const QImage& img, const QRect& area, const std::function<bool(Q
 class TestText : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void lines_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("maxWidth");
@@ -71,9 +74,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("exceeded");
         QTest::addColumn<bool>("ellipsis");
 
-        const QString longText = QStringLiteral("the quick brown fox jumps over the lazy dog ").repeated(6).trimmed();
+        const QString longText =
+            QStringLiteral("the quick brown fox jumps over the lazy dog ").repeated(6).trimmed();
         const int clip = int(TextOverflow::clip), ell = int(TextOverflow::ellipsis);
-        QTest::newRow("one line unbounded") << "hello world" << inf << true << 0 << clip << 1 << false << false;
+        QTest::newRow("one line unbounded")
+            << "hello world" << inf << true << 0 << clip << 1 << false << false;
         QTest::newRow("one line fits") << "hello world" << 300.0 << true << 0 << clip << 1 << false << false;
         QTest::newRow("hard breaks") << "a\nb\nc" << 300.0 << true << 0 << clip << 3 << false << false;
         QTest::newRow("hard breaks cut") << "a\nb\nc" << 300.0 << true << 2 << clip << 2 << true << false;
@@ -84,8 +89,8 @@ private Q_SLOTS:
         QTest::newRow("max lines not reached") << "short" << 120.0 << true << 3 << ell << 1 << false << false;
         QTest::newRow("no wrap clip") << longText << 120.0 << false << 0 << clip << 1 << false << false;
         QTest::newRow("no wrap ellipsis") << longText << 120.0 << false << 0 << ell << 1 << true << true;
-        QTest::newRow("one long word") << QStringLiteral("x").repeated(200) << 100.0 << true << 0 << clip << -1
-                                       << false << false;
+        QTest::newRow("one long word")
+            << QStringLiteral("x").repeated(200) << 100.0 << true << 0 << clip << -1 << false << false;
     }
 
     void lines() {
@@ -103,8 +108,10 @@ private Q_SLOTS:
         if (maxLines > 0) tp.setMaxLines(maxLines);
         tp.setOverflow(TextOverflow(overflow));
         tp.layout(0, maxWidth);
-        if (lines > 0) QCOMPARE(tp.lineCount(), lines);
-        else QVERIFY2(tp.lineCount() > 1, qPrintable(QString::number(tp.lineCount())));
+        if (lines > 0)
+            QCOMPARE(tp.lineCount(), lines);
+        else
+            QVERIFY2(tp.lineCount() > 1, qPrintable(QString::number(tp.lineCount())));
         QCOMPARE(tp.didExceedMaxLines(), exceeded);
         QCOMPARE(tp.layoutText().endsWith(QChar(0x2026)), ellipsis);
         if (std::isfinite(maxWidth)) QVERIFY(tp.width() <= maxWidth);
@@ -196,7 +203,8 @@ private Q_SLOTS:
         QCOMPARE(tp.height(), 80.0);
         // the baseline sits inside the taller line, lower than in a plain line
         QVERIFY(tp.distanceToBaseline(TextBaseline::alphabetic) > 20);
-        QVERIFY(tp.distanceToBaseline(TextBaseline::ideographic) > tp.distanceToBaseline(TextBaseline::alphabetic));
+        QVERIFY(tp.distanceToBaseline(TextBaseline::ideographic) >
+                tp.distanceToBaseline(TextBaseline::alphabetic));
     }
 
     void spansMergeAndHitTest() {
@@ -206,7 +214,8 @@ private Q_SLOTS:
         red.color = QColor(Qt::red);
         bool tapped = false;
         TextSpan root{.text = QStringLiteral("small "), .style = TextStyle{}};
-        root.children.push_back(TextSpan{.text = QStringLiteral("BIG"), .style = big, .onTap = [&] { tapped = true; }});
+        root.children.push_back(
+            TextSpan{.text = QStringLiteral("BIG"), .style = big, .onTap = [&] { tapped = true; }});
         root.children.back().children.push_back(TextSpan{.text = QStringLiteral("red"), .style = red});
         TextPainter tp;
         tp.setText(root);
@@ -294,7 +303,8 @@ private Q_SLOTS:
         auto* item = new TextItem;
         TextStyle s;
         s.fontSize = 20;
-        item->painter.setText(TextSpan{.text = QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"), .style = s});
+        item->painter.setText(
+            TextSpan{.text = QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"), .style = s});
         item->painter.setSoftWrap(false);
         item->painter.setOverflow(TextOverflow::fade);
         QQuickWindow window;
@@ -327,18 +337,21 @@ private Q_SLOTS:
 class TestTextWidgets : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void textInheritsDefaultStyle() {
         ui::testing::WidgetTester t({300, 200});
         TextStyle big;
         big.fontSize = 30;
         big.color = QColor(Qt::red);
-        const QString longText = QStringLiteral("a fairly long sentence that cannot fit in one hundred pixels");
-        t.pumpWidget(make<Align>({.alignment = Alignment::topLeft,
-                                  .child = make<DefaultTextStyle>({.style = big,
-                                                                   .overflow = TextOverflow::ellipsis,
-                                                                   .maxLines = 1,
-                                                                   .child = make<SizedBox>({.width = 100, .child = make<Text>(longText)})})}));
+        const QString longText =
+            QStringLiteral("a fairly long sentence that cannot fit in one hundred pixels");
+        t.pumpWidget(
+            make<Align>({.alignment = Alignment::topLeft,
+                         .child = make<DefaultTextStyle>(
+                             {.style = big,
+                              .overflow = TextOverflow::ellipsis,
+                              .maxLines = 1,
+                              .child = make<SizedBox>({.width = 100, .child = make<Text>(longText)})})}));
         auto* p = dynamic_cast<RenderParagraph*>(t.findByText(longText));
         QVERIFY(p);
         QCOMPARE(p->textPainter().lineCount(), 1);
@@ -346,11 +359,14 @@ private Q_SLOTS:
         QVERIFY(p->height() >= 30);
         QCOMPARE(p->width(), 100.0);
         // the widget's own values win over the default's
-        t.pumpWidget(make<Align>({.alignment = Alignment::topLeft,
-                                  .child = make<DefaultTextStyle>({.style = big,
-                                                                   .overflow = TextOverflow::ellipsis,
-                                                                   .maxLines = 1,
-                                                                   .child = make<SizedBox>({.width = 100, .child = make<Text>(Text::Args{.data = longText, .maxLines = 3})})})}));
+        t.pumpWidget(make<Align>(
+            {.alignment = Alignment::topLeft,
+             .child = make<DefaultTextStyle>(
+                 {.style = big,
+                  .overflow = TextOverflow::ellipsis,
+                  .maxLines = 1,
+                  .child = make<SizedBox>(
+                      {.width = 100, .child = make<Text>(Text::Args{.data = longText, .maxLines = 3})})})}));
         p = dynamic_cast<RenderParagraph*>(t.findByText(longText));
         QCOMPARE(p->textPainter().lineCount(), 3);
     }
@@ -360,10 +376,12 @@ private Q_SLOTS:
         TextStyle small, large;
         small.fontSize = 12;
         large.fontSize = 40;
-        t.pumpWidget(make<Align>({.alignment = Alignment::topLeft,
-                                  .child = make<Row>({.crossAxisAlignment = CrossAxisAlignment::baseline,
-                                                      .children = {make<Text>(Text::Args{.data = QStringLiteral("small"), .style = small}),
-                                                                   make<Text>(Text::Args{.data = QStringLiteral("LARGE"), .style = large})}})}));
+        t.pumpWidget(make<Align>(
+            {.alignment = Alignment::topLeft,
+             .child = make<Row>(
+                 {.crossAxisAlignment = CrossAxisAlignment::baseline,
+                  .children = {make<Text>(Text::Args{.data = QStringLiteral("small"), .style = small}),
+                               make<Text>(Text::Args{.data = QStringLiteral("LARGE"), .style = large})}})}));
         auto* a = t.findByText(QStringLiteral("small"));
         auto* b = t.findByText(QStringLiteral("LARGE"));
         QVERIFY(a && b);
@@ -375,7 +393,8 @@ private Q_SLOTS:
 
     void intrinsicWidthOfText() {
         ui::testing::WidgetTester t({400, 200});
-        t.pumpWidget(make<Align>({.alignment = Alignment::topLeft, .child = make<Text>(QStringLiteral("two words"))}));
+        t.pumpWidget(
+            make<Align>({.alignment = Alignment::topLeft, .child = make<Text>(QStringLiteral("two words"))}));
         RenderBox* p = t.findByText(QStringLiteral("two words"));
         QCOMPARE(p->getMaxIntrinsicWidth(INFINITY), p->width());
         QVERIFY(p->getMinIntrinsicWidth(INFINITY) < p->width());
@@ -383,19 +402,24 @@ private Q_SLOTS:
     }
 
     void iconGlyph() {
-        QVERIFY2(FontLoader::ensureIconFonts(), "icon fonts missing: run scripts/setup.sh (npm material-icons)");
+        QVERIFY2(FontLoader::ensureIconFonts(),
+                 "icon fonts missing: run scripts/setup.sh (npm material-icons)");
         ui::testing::WidgetTester t({200, 200});
-        t.pumpWidget(make<Align>({.alignment = Alignment::topLeft,
-                                  .child = make<Icon>({.key = ValueKey(QStringLiteral("icon")),
-                                                       .icon = IconData{0xe88a, IconFonts::materialIcons},  // "home"
-                                                       .size = 48,
-                                                       .color = QColor(Qt::red)})}));
+        t.pumpWidget(
+            make<Align>({.alignment = Alignment::topLeft,
+                         .child = make<Icon>({.key = ValueKey(QStringLiteral("icon")),
+                                              .icon = IconData{0xe88a, IconFonts::materialIcons},  // "home"
+                                              .size = 48,
+                                              .color = QColor(Qt::red)})}));
         QCOMPARE(t.sizeOf(ValueKey(QStringLiteral("icon"))), QSizeF(48, 48));
         const QImage img = t.grab();
-        const int red = countPixels(img, QRect(0, 0, 48, 48), [](QColor c) { return c.red() > 200 && c.green() < 80; });
+        const int red =
+            countPixels(img, QRect(0, 0, 48, 48), [](QColor c) { return c.red() > 200 && c.green() < 80; });
         // a house shape covers a good part of its square, and nothing is drawn outside it
         QVERIFY2(red > 400, qPrintable(QString::number(red)));
-        QCOMPARE(countPixels(img, QRect(50, 0, 50, 50), [](QColor c) { return c.red() > 200 && c.green() < 80; }), 0);
+        QCOMPARE(
+            countPixels(img, QRect(50, 0, 50, 50), [](QColor c) { return c.red() > 200 && c.green() < 80; }),
+            0);
         // the Roboto default is installed and used
         QCOMPARE(QFontInfo(fontForStyle(defaultTextStyle())).family(), QStringLiteral("Roboto"));
     }

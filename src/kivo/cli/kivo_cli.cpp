@@ -8,8 +8,8 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
-#include <algorithm>
 #include <unistd.h>
+#include <algorithm>
 
 namespace kivo {
 
@@ -30,7 +30,8 @@ QString KivoCli::stateLine(const AppState& state) {
     QList<const Control*> controls;
     controls.reserve(state.controls.size());
     for (const auto& entry : state.controls) controls.push_back(&entry.second);
-    std::sort(controls.begin(), controls.end(), [](const Control* a, const Control* b) { return a->id() < b->id(); });
+    std::sort(controls.begin(), controls.end(),
+              [](const Control* a, const Control* b) { return a->id() < b->id(); });
     JsonWriter w;
     w.beginObject();
     w.key(u"isLoading").boolean(state.isLoading);
@@ -72,7 +73,8 @@ void KivoCli::readInput() {
         pending_.remove(0, newline + 1);
         ++lineNumber_;
         if (auto error = handleLine(QString::fromUtf8(line))) {
-            const QByteArray text = QStringLiteral("kivo-cli: line %1: %2\n").arg(lineNumber_).arg(*error).toUtf8();
+            const QByteArray text =
+                QStringLiteral("kivo-cli: line %1: %2\n").arg(lineNumber_).arg(*error).toUtf8();
             std::fwrite(text.constData(), 1, size_t(text.size()), err_);
             std::fflush(err_);
         }
@@ -86,7 +88,8 @@ void KivoCli::endOfInput() {
     if (!pending_.trimmed().isEmpty()) {
         ++lineNumber_;
         if (auto error = handleLine(QString::fromUtf8(std::exchange(pending_, {})))) {
-            const QByteArray text = QStringLiteral("kivo-cli: line %1: %2\n").arg(lineNumber_).arg(*error).toUtf8();
+            const QByteArray text =
+                QStringLiteral("kivo-cli: line %1: %2\n").arg(lineNumber_).arg(*error).toUtf8();
             std::fwrite(text.constData(), 1, size_t(text.size()), err_);
         }
     }
@@ -113,10 +116,12 @@ std::optional<QString> KivoCli::handleLine(const QString& line) {
     if (line.trimmed().isEmpty()) return std::nullopt;
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8(), &parseError);
-    if (parseError.error != QJsonParseError::NoError) return QStringLiteral("not JSON: ") + parseError.errorString();
+    if (parseError.error != QJsonParseError::NoError)
+        return QStringLiteral("not JSON: ") + parseError.errorString();
     if (!doc.isObject()) return QStringLiteral("a command must be a JSON object");
     const QJsonObject command = doc.object();
-    if (command.size() != 1) return QStringLiteral("a command holds exactly one of \"event\", \"update\", \"route\", \"size\"");
+    if (command.size() != 1)
+        return QStringLiteral("a command holds exactly one of \"event\", \"update\", \"route\", \"size\"");
     const QString kind = command.constBegin().key();
     const QJsonValue body = command.constBegin().value();
     if (kind == u"event") {
@@ -150,7 +155,8 @@ std::optional<QString> KivoCli::handleLine(const QString& line) {
         if (!body.isArray() || s.size() != 2 || !s[0].isDouble() || !s[1].isDouble() || s[0].toDouble() < 0 ||
             s[1].toDouble() < 0)
             return QStringLiteral("\"size\" must be [width, height] with non-negative numbers");
-        store_.dispatch(PageSizeChangeAction{QSizeF(s[0].toDouble(), s[1].toDouble()), std::nullopt, server_.get()});
+        store_.dispatch(
+            PageSizeChangeAction{QSizeF(s[0].toDouble(), s[1].toDouble()), std::nullopt, server_.get()});
         return std::nullopt;
     }
     return QStringLiteral("unknown command \"%1\"").arg(kind);

@@ -18,7 +18,7 @@ namespace kivo {
 // published state as one JSON line and acts on JSON commands read line by line.
 class KivoCli : public QObject {
     Q_OBJECT
-public:
+  public:
     struct Options {
         QString address;
         QString route = QStringLiteral("/");
@@ -41,11 +41,11 @@ public:
     Store& store() { return store_; }
     KivoServer& server() { return *server_; }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // End of input: the session was closed.
     void finished();
 
-private:
+  private:
     void readInput();
     void endOfInput();
 

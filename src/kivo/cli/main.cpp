@@ -5,8 +5,8 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     // No window: the offscreen platform still gives the clipboard and the event loop.
@@ -15,15 +15,17 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("kivo-cli"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Connects to a Kivo server without a window, prints each state as a JSON line and reads JSON commands."));
+    parser.setApplicationDescription(
+        QStringLiteral("Connects to a Kivo server without a window, prints each state as a JSON line and "
+                       "reads JSON commands."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("ADDRESS"),
-                                 QStringLiteral("tcp://host:port, a Unix-socket path, or an http(s):// address"));
-    QCommandLineOption route(QStringLiteral("route"), QStringLiteral("First route (default /)."), QStringLiteral("R"),
-                             QStringLiteral("/"));
-    QCommandLineOption width(QStringLiteral("width"), QStringLiteral("Page width (default 800)."), QStringLiteral("W"),
-                             QStringLiteral("800"));
+    parser.addPositionalArgument(
+        QStringLiteral("ADDRESS"),
+        QStringLiteral("tcp://host:port, a Unix-socket path, or an http(s):// address"));
+    QCommandLineOption route(QStringLiteral("route"), QStringLiteral("First route (default /)."),
+                             QStringLiteral("R"), QStringLiteral("/"));
+    QCommandLineOption width(QStringLiteral("width"), QStringLiteral("Page width (default 800)."),
+                             QStringLiteral("W"), QStringLiteral("800"));
     QCommandLineOption height(QStringLiteral("height"), QStringLiteral("Page height (default 600)."),
                               QStringLiteral("H"), QStringLiteral("600"));
     QCommandLineOption debug(QStringLiteral("debug"), QStringLiteral("Print debug lines on standard error."));

@@ -10,9 +10,9 @@ AppState AppState::initial() {
 }
 
 const AppState::Breakpoints& AppState::sizeBreakpoints() {
-    static const Breakpoints breakpoints = {
-        {QStringLiteral("xs"), 0},   {QStringLiteral("sm"), 576},  {QStringLiteral("md"), 768},
-        {QStringLiteral("lg"), 992}, {QStringLiteral("xl"), 1200}, {QStringLiteral("xxl"), 1400}};
+    static const Breakpoints breakpoints = {{QStringLiteral("xs"), 0},    {QStringLiteral("sm"), 576},
+                                            {QStringLiteral("md"), 768},  {QStringLiteral("lg"), 992},
+                                            {QStringLiteral("xl"), 1200}, {QStringLiteral("xxl"), 1400}};
     return breakpoints;
 }
 

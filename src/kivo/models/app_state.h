@@ -22,7 +22,7 @@ enum class Brightness { light, dark };
 
 // The single immutable state of the application.
 class AppState {
-public:
+  public:
     // "xs" 0, "sm" 576, "md" 768, "lg" 992, "xl" 1200, "xxl" 1400, in this order.
     using Breakpoints = QList<std::pair<QString, double>>;
 

@@ -35,8 +35,10 @@ QString AttrMap::value(QStringView name, const QString& fallback) const {
 
 void AttrMap::insert(const QString& name, const QString& value) {
     const qsizetype i = lowerBound(name);
-    if (i < entries_.size() && entries_[i].first == name) entries_[i].second = value;
-    else entries_.insert(i, Entry(name, value));
+    if (i < entries_.size() && entries_[i].first == name)
+        entries_[i].second = value;
+    else
+        entries_.insert(i, Entry(name, value));
 }
 
 bool AttrMap::remove(QStringView name) {
@@ -56,8 +58,10 @@ AttrMap AttrMap::fromEntries(QList<Entry> entries) {
     QList<Entry> unique;
     unique.reserve(entries.size());
     for (Entry& e : entries) {
-        if (!unique.isEmpty() && unique.back().first == e.first) unique.back().second = std::move(e.second);
-        else unique.push_back(std::move(e));
+        if (!unique.isEmpty() && unique.back().first == e.first)
+            unique.back().second = std::move(e.second);
+        else
+            unique.push_back(std::move(e));
     }
     map.entries_ = std::move(unique);
     return map;
@@ -67,7 +71,9 @@ AttrMap AttrMap::fromEntries(QList<Entry> entries) {
 
 namespace {
 
-bool isSpace(QChar c) { return c.isSpace(); }
+bool isSpace(QChar c) {
+    return c.isSpace();
+}
 
 QStringView trimmed(QStringView text) {
     qsizetype b = 0, e = text.size();
@@ -76,7 +82,9 @@ QStringView trimmed(QStringView text) {
     return text.mid(b, e - b);
 }
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 ColorReader& colorReader() {
     static ColorReader reader;
@@ -108,7 +116,8 @@ std::optional<qint64> parseIntText(QStringView text) {
     if (t.isEmpty()) return std::nullopt;
     const QByteArray ascii = t.toLatin1();
     for (char c : ascii) {
-        const bool ok = base == 10 ? (c >= '0' && c <= '9') : std::isxdigit(static_cast<unsigned char>(c)) != 0;
+        const bool ok =
+            base == 10 ? (c >= '0' && c <= '9') : std::isxdigit(static_cast<unsigned char>(c)) != 0;
         if (!ok) return std::nullopt;
     }
     quint64 magnitude = 0;
@@ -162,13 +171,15 @@ std::optional<double> parseDoubleText(QStringView text) {
 std::optional<QDateTime> parseDateTimeText(QStringView text) {
     // Calendar date, optionally followed by a time with optional fraction and zone:
     // 2024-02-27, 20240227, 2024-02-27 13:27, 2024-02-27T13:27:00.123Z, ...T13:27:00+05:30
-    static const QRegularExpression re(QStringLiteral(
-        "^([+-]?\\d{4,6})-?(\\d\\d)-?(\\d\\d)"
-        "(?:[ T](\\d\\d)(?::?(\\d\\d)(?::?(\\d\\d)(?:[.,](\\d+))?)?)?"
-        "( ?[zZ]| ?([-+])(\\d\\d)(?::?(\\d\\d))?)?)?$"));
+    static const QRegularExpression re(
+        QStringLiteral("^([+-]?\\d{4,6})-?(\\d\\d)-?(\\d\\d)"
+                       "(?:[ T](\\d\\d)(?::?(\\d\\d)(?::?(\\d\\d)(?:[.,](\\d+))?)?)?"
+                       "( ?[zZ]| ?([-+])(\\d\\d)(?::?(\\d\\d))?)?)?$"));
     const QRegularExpressionMatch m = re.match(trimmed(text));
     if (!m.hasMatch()) return std::nullopt;
-    auto number = [&](int group) { return m.capturedView(group).isEmpty() ? 0 : m.capturedView(group).toInt(); };
+    auto number = [&](int group) {
+        return m.capturedView(group).isEmpty() ? 0 : m.capturedView(group).toInt();
+    };
     const QDate date(number(1), number(2), number(3));
     if (!date.isValid()) return std::nullopt;
     int ms = 0;
@@ -189,14 +200,16 @@ std::optional<QDateTime> parseDateTimeText(QStringView text) {
     return QDateTime(date, time, QTimeZone(offset)).toUTC();
 }
 
-void setColorReader(ColorReader reader) { colorReader() = std::move(reader); }
+void setColorReader(ColorReader reader) {
+    colorReader() = std::move(reader);
+}
 
 // ---- Control ----
 
 Control::Control() : Control(QString(), QString(), QString()) {}
 
-Control::Control(QString id, QString parentId, QString type, std::optional<QString> name, QStringList childIds,
-                 AttrMap attrs) {
+Control::Control(QString id, QString parentId, QString type, std::optional<QString> name,
+                 QStringList childIds, AttrMap attrs) {
     auto data = std::make_shared<Data>();
     data->id = std::move(id);
     data->parentId = std::move(parentId);
@@ -212,7 +225,8 @@ namespace {
 QString requiredString(const QJsonObject& json, QLatin1StringView key) {
     const QJsonValue v = json.value(key);
     if (v.isUndefined()) throw ProtocolError(QStringLiteral("Control record is missing \"%1\"").arg(key));
-    if (!v.isString()) throw ProtocolError(QStringLiteral("Control record key \"%1\" must be a string").arg(key));
+    if (!v.isString())
+        throw ProtocolError(QStringLiteral("Control record key \"%1\" must be a string").arg(key));
     return v.toString();
 }
 
@@ -236,7 +250,8 @@ Control Control::fromJson(const QJsonObject& json) {
     const QString type = interned(requiredString(json, QLatin1StringView("t")).toLower());
     std::optional<QString> name;
     const QJsonValue n = json.value(QLatin1StringView("n"));
-    if (n.isString()) name = n.toString();
+    if (n.isString())
+        name = n.toString();
     else if (!n.isUndefined() && !n.isNull())
         throw ProtocolError(QStringLiteral("Control \"%1\": \"n\" must be a string or null").arg(id));
     const QJsonValue c = json.value(QLatin1StringView("c"));
@@ -260,7 +275,8 @@ Control Control::fromJson(const QJsonObject& json) {
                 QStringLiteral("Control \"%1\": attribute \"%2\" must be a string").arg(id, key));
         attrs.push_back({interned(key), it.value().toString()});
     }
-    return Control(id, parentId, type, std::move(name), std::move(childIds), AttrMap::fromEntries(std::move(attrs)));
+    return Control(id, parentId, type, std::move(name), std::move(childIds),
+                   AttrMap::fromEntries(std::move(attrs)));
 }
 
 QJsonObject Control::toJson() const {

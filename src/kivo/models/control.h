@@ -25,7 +25,7 @@ namespace kivo {
 // Controls usually carry a handful of attributes, so a sorted flat array is both
 // smaller and faster than a hash table here.
 class AttrMap {
-public:
+  public:
     using Entry = std::pair<QString, QString>;
 
     AttrMap() = default;
@@ -49,14 +49,15 @@ public:
     friend bool operator==(const AttrMap& a, const AttrMap& b) { return a.entries_ == b.entries_; }
     friend bool operator!=(const AttrMap& a, const AttrMap& b) { return !(a == b); }
 
-private:
+  private:
     qsizetype lowerBound(QStringView name) const;
     QList<Entry> entries_;
 };
 
 // Reads a colour text with the theme of the place where it is used. The colour
 // grammar installs the reader; until then colour attributes read as absent.
-using ColorReader = std::function<std::optional<QColor>(const QString& text, const ui::BuildContext* context)>;
+using ColorReader =
+    std::function<std::optional<QColor>(const QString& text, const ui::BuildContext* context)>;
 void setColorReader(ColorReader reader);
 
 // One node of the control tree.
@@ -66,7 +67,7 @@ void setColorReader(ColorReader reader);
 // callbacks, which are the record's own and never part of its value. Every change
 // to the tree's data makes a new record through copyWith.
 class Control {
-public:
+  public:
     using RemoveCallback = std::function<void()>;
 
     Control();
@@ -104,17 +105,22 @@ public:
     // one that cannot be read, gives the default.
     std::optional<QString> attrString(QStringView name, std::optional<QString> def = std::nullopt) const;
     QString attrString(QStringView name, const QString& def) const;
-    QString attrString(QStringView name, const char* def) const { return attrString(name, QString::fromUtf8(def)); }
+    QString attrString(QStringView name, const char* def) const {
+        return attrString(name, QString::fromUtf8(def));
+    }
     std::optional<bool> attrBool(QStringView name, std::optional<bool> def = std::nullopt) const;
     bool attrBool(QStringView name, bool def) const { return *attrBool(name, std::optional<bool>(def)); }
     std::optional<qint64> attrInt(QStringView name, std::optional<qint64> def = std::nullopt) const;
     qint64 attrInt(QStringView name, qint64 def) const { return *attrInt(name, std::optional<qint64>(def)); }
     qint64 attrInt(QStringView name, int def) const { return attrInt(name, qint64(def)); }
     std::optional<double> attrDouble(QStringView name, std::optional<double> def = std::nullopt) const;
-    double attrDouble(QStringView name, double def) const { return *attrDouble(name, std::optional<double>(def)); }
+    double attrDouble(QStringView name, double def) const {
+        return *attrDouble(name, std::optional<double>(def));
+    }
     std::optional<QColor> attrColor(QStringView name, const ui::BuildContext* context,
                                     std::optional<QColor> def = std::nullopt) const;
-    std::optional<QDateTime> attrDateTime(QStringView name, std::optional<QDateTime> def = std::nullopt) const;
+    std::optional<QDateTime> attrDateTime(QStringView name,
+                                          std::optional<QDateTime> def = std::nullopt) const;
     // Throws AttributeError when the text is present but not "hours:minutes".
     std::optional<QTime> attrTime(QStringView name, std::optional<QTime> def = std::nullopt) const;
 
@@ -131,7 +137,7 @@ public:
     friend bool operator==(const Control& a, const Control& b);
     friend bool operator!=(const Control& a, const Control& b) { return !(a == b); }
 
-private:
+  private:
     struct Data {
         QString id;
         QString parentId;

@@ -59,7 +59,8 @@ ControlAncestorViewModel ControlAncestorViewModel::fromState(const AppState& sta
     if (!current) throw KivoError(QStringLiteral("Control \"%1\" does not exist").arg(id));
     while (!current->parentId().isEmpty()) {
         const Control* parent = state.controls.find(current->parentId());
-        if (!parent) throw KivoError(QStringLiteral("Control \"%1\" does not exist").arg(current->parentId()));
+        if (!parent)
+            throw KivoError(QStringLiteral("Control \"%1\" does not exist").arg(current->parentId()));
         if (parent->type().toLower() == ancestorType) return {*parent};
         current = parent;
     }

@@ -9,14 +9,14 @@ namespace {
 
 double requiredNumber(const QJsonObject& json, QLatin1StringView key, QLatin1StringView record) {
     const QJsonValue v = json.value(key);
-    if (!v.isDouble())
-        throw ProtocolError(QStringLiteral("%1: \"%2\" must be a number").arg(record, key));
+    if (!v.isDouble()) throw ProtocolError(QStringLiteral("%1: \"%2\" must be a number").arg(record, key));
     return v.toDouble();
 }
 
 QJsonObject requiredObject(const QJsonObject& json, QLatin1StringView key) {
     const QJsonValue v = json.value(key);
-    if (!v.isObject()) throw ProtocolError(QStringLiteral("PageMediaData: \"%1\" must be an object").arg(key));
+    if (!v.isObject())
+        throw ProtocolError(QStringLiteral("PageMediaData: \"%1\" must be an object").arg(key));
     return v.toObject();
 }
 

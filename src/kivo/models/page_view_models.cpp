@@ -5,18 +5,26 @@
 
 namespace kivo {
 
-PageArgsModel pageArgsModelFromState(const AppState& state) { return state.pageArgs(); }
-PageArgsModel pageArgsModelFromStore(const Store& store) { return pageArgsModelFromState(store.state()); }
+PageArgsModel pageArgsModelFromState(const AppState& state) {
+    return state.pageArgs();
+}
+PageArgsModel pageArgsModelFromStore(const Store& store) {
+    return pageArgsModelFromState(store.state());
+}
 
 PageSizeViewModel PageSizeViewModel::fromState(const AppState& state) {
     return {state.size, AppState::sizeBreakpoints()};
 }
-PageSizeViewModel PageSizeViewModel::fromStore(const Store& store) { return fromState(store.state()); }
+PageSizeViewModel PageSizeViewModel::fromStore(const Store& store) {
+    return fromState(store.state());
+}
 
 PageMediaViewModel PageMediaViewModel::fromState(const AppState& state, Store* store) {
     return {state.isRegistered, state.size, state.displayBrightness, state.media, store};
 }
-PageMediaViewModel PageMediaViewModel::fromStore(Store& store) { return fromState(store.state(), &store); }
+PageMediaViewModel PageMediaViewModel::fromStore(Store& store) {
+    return fromState(store.state(), &store);
+}
 
 RoutesViewModel RoutesViewModel::fromState(const AppState& state) {
     const Control* page = state.controls.find(QStringLiteral("page"));
@@ -41,13 +49,16 @@ RoutesViewModel RoutesViewModel::fromState(const AppState& state) {
     return vm;
 }
 
-RoutesViewModel RoutesViewModel::fromStore(const Store& store) { return fromState(store.state()); }
+RoutesViewModel RoutesViewModel::fromStore(const Store& store) {
+    return fromState(store.state());
+}
 
 TargetPlatform targetPlatformFromText(const std::optional<QString>& text) {
     if (!text) return TargetPlatform::windows;
     static const std::pair<const char*, TargetPlatform> kNames[] = {
-        {"android", TargetPlatform::android}, {"fuchsia", TargetPlatform::fuchsia}, {"ios", TargetPlatform::iOS},
-        {"linux", TargetPlatform::linuxOS},     {"macos", TargetPlatform::macOS},     {"windows", TargetPlatform::windows},
+        {"android", TargetPlatform::android}, {"fuchsia", TargetPlatform::fuchsia},
+        {"ios", TargetPlatform::iOS},         {"linux", TargetPlatform::linuxOS},
+        {"macos", TargetPlatform::macOS},     {"windows", TargetPlatform::windows},
     };
     const QString lower = text->toLower();
     for (const auto& [name, platform] : kNames) {
@@ -61,6 +72,8 @@ TargetPlatform pagePlatformFromState(const AppState& state) {
     return targetPlatformFromText(page ? page->attrString(u"platform") : std::nullopt);
 }
 
-TargetPlatform pagePlatformFromStore(const Store& store) { return pagePlatformFromState(store.state()); }
+TargetPlatform pagePlatformFromStore(const Store& store) {
+    return pagePlatformFromState(store.state());
+}
 
 }  // namespace kivo

@@ -46,14 +46,14 @@ class PersistentMap {
     static constexpr int kMaxShift = 30;  // beyond this the hash is used up: collision nodes
 
     struct Node {
-        uint32_t dataMap = 0;  // bit set: an entry sits at this hash fragment
-        uint32_t nodeMap = 0;  // bit set: a sub-node sits at this hash fragment
+        uint32_t dataMap = 0;        // bit set: an entry sits at this hash fragment
+        uint32_t nodeMap = 0;        // bit set: a sub-node sits at this hash fragment
         std::vector<Entry> entries;  // in bit order; in a collision node: all colliding entries
         std::vector<NodePtr> nodes;  // in bit order
         bool collision = false;
     };
 
-public:
+  public:
     PersistentMap() = default;
 
     qsizetype size() const { return size_; }
@@ -90,8 +90,10 @@ public:
 
     // Sets `key` to `value` in this map; other copies of the map are not affected.
     void insert(const K& key, V value) {
-        if (!root_) root_ = std::make_shared<Node>();
-        else if (root_.use_count() > 1) root_ = std::make_shared<Node>(*root_);
+        if (!root_)
+            root_ = std::make_shared<Node>();
+        else if (root_.use_count() > 1)
+            root_ = std::make_shared<Node>(*root_);
         if (insertInto(*root_, key, hashOf(key), 0, std::move(value))) ++size_;
     }
 
@@ -133,7 +135,7 @@ public:
     }
 
     class const_iterator {
-    public:
+      public:
         using value_type = Entry;
         using difference_type = std::ptrdiff_t;
         using reference = const Entry&;
@@ -157,10 +159,11 @@ public:
         }
         friend bool operator==(const const_iterator& a, const const_iterator& b) {
             if (a.stack_.empty() || b.stack_.empty()) return a.stack_.empty() == b.stack_.empty();
-            return a.stack_.back().node == b.stack_.back().node && a.stack_.back().entry == b.stack_.back().entry;
+            return a.stack_.back().node == b.stack_.back().node &&
+                   a.stack_.back().entry == b.stack_.back().entry;
         }
 
-    private:
+      private:
         friend class PersistentMap;
         struct Frame {
             const Node* node;
@@ -192,10 +195,12 @@ public:
     const_iterator begin() const { return const_iterator(root_.get()); }
     const_iterator end() const { return const_iterator(); }
 
-private:
+  private:
     static uint32_t hashOf(const K& key) { return Hash()(key); }
     static uint32_t bitFor(uint32_t hash, int shift) { return 1u << ((hash >> shift) & kMask); }
-    static size_t index(uint32_t map, uint32_t bit) { return static_cast<size_t>(std::popcount(map & (bit - 1))); }
+    static size_t index(uint32_t map, uint32_t bit) {
+        return static_cast<size_t>(std::popcount(map & (bit - 1)));
+    }
 
     // Makes the child at `i` exclusively ours before it is changed.
     static Node& ownChild(Node& node, size_t i) {
@@ -259,7 +264,8 @@ private:
             return true;
         }
         if (node.nodeMap & bit) {
-            return insertInto(ownChild(node, index(node.nodeMap, bit)), key, h, shift + kBits, std::move(value));
+            return insertInto(ownChild(node, index(node.nodeMap, bit)), key, h, shift + kBits,
+                              std::move(value));
         }
         node.dataMap |= bit;
         node.entries.insert(node.entries.begin() + static_cast<std::ptrdiff_t>(index(node.dataMap, bit)),
@@ -317,7 +323,8 @@ private:
         }
         if (a->dataMap != b->dataMap || a->nodeMap != b->nodeMap) return false;
         for (size_t i = 0; i < a->entries.size(); ++i) {
-            if (!(a->entries[i].first == b->entries[i].first) || !(a->entries[i].second == b->entries[i].second))
+            if (!(a->entries[i].first == b->entries[i].first) ||
+                !(a->entries[i].second == b->entries[i].second))
                 return false;
         }
         for (size_t i = 0; i < a->nodes.size(); ++i) {

@@ -5,10 +5,13 @@
 
 namespace kivo {
 
-void AppBecomeActivePayload::writeJson(JsonWriter& w) const { w.beginObject().endObject(); }
+void AppBecomeActivePayload::writeJson(JsonWriter& w) const {
+    w.beginObject().endObject();
+}
 
 AppBecomeInactivePayload AppBecomeInactivePayload::fromJson(const QJsonObject& json) {
-    return {json::requireString(json, QLatin1StringView("message"), QLatin1StringView("AppBecomeInactivePayload"))};
+    return {json::requireString(json, QLatin1StringView("message"),
+                                QLatin1StringView("AppBecomeInactivePayload"))};
 }
 
 void AppBecomeInactivePayload::writeJson(JsonWriter& w) const {
@@ -16,7 +19,8 @@ void AppBecomeInactivePayload::writeJson(JsonWriter& w) const {
 }
 
 SessionCrashedPayload SessionCrashedPayload::fromJson(const QJsonObject& json) {
-    return {json::requireString(json, QLatin1StringView("message"), QLatin1StringView("SessionCrashedPayload"))};
+    return {
+        json::requireString(json, QLatin1StringView("message"), QLatin1StringView("SessionCrashedPayload"))};
 }
 
 void SessionCrashedPayload::writeJson(JsonWriter& w) const {

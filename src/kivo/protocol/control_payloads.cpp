@@ -41,7 +41,8 @@ ReplacePageControlsPayload ReplacePageControlsPayload::fromJson(const QJsonObjec
     const QLatin1StringView record("ReplacePageControlsPayload");
     ReplacePageControlsPayload p;
     p.ids = json::requireStringList(json, QLatin1StringView("ids"), record);
-    p.controls = controlsFromJsonArray(json::requireArray(json, QLatin1StringView("controls"), record), record);
+    p.controls =
+        controlsFromJsonArray(json::requireArray(json, QLatin1StringView("controls"), record), record);
     p.remove = json::requireBool(json, QLatin1StringView("remove"), record);
     return p;
 }
@@ -57,7 +58,8 @@ void ReplacePageControlsPayload::writeJson(JsonWriter& w) const {
 }
 
 CleanControlPayload CleanControlPayload::fromJson(const QJsonObject& json) {
-    return {json::requireStringList(json, QLatin1StringView("ids"), QLatin1StringView("CleanControlPayload"))};
+    return {
+        json::requireStringList(json, QLatin1StringView("ids"), QLatin1StringView("CleanControlPayload"))};
 }
 
 void CleanControlPayload::writeJson(JsonWriter& w) const {
@@ -67,7 +69,8 @@ void CleanControlPayload::writeJson(JsonWriter& w) const {
 }
 
 RemoveControlPayload RemoveControlPayload::fromJson(const QJsonObject& json) {
-    return {json::requireStringList(json, QLatin1StringView("ids"), QLatin1StringView("RemoveControlPayload"))};
+    return {
+        json::requireStringList(json, QLatin1StringView("ids"), QLatin1StringView("RemoveControlPayload"))};
 }
 
 void RemoveControlPayload::writeJson(JsonWriter& w) const {

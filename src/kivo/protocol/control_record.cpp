@@ -11,8 +11,10 @@ void writeControlJson(JsonWriter& w, const Control& c) {
     w.key(u"p").string(c.parentId());
     w.key(u"t").string(c.type());
     w.key(u"n");
-    if (c.name()) w.string(*c.name());
-    else w.null();
+    if (c.name())
+        w.string(*c.name());
+    else
+        w.null();
     w.key(u"c").beginArray();
     for (const QString& child : c.childIds()) w.string(child);
     w.endArray();

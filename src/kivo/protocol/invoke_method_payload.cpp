@@ -18,7 +18,8 @@ InvokeMethodPayload InvokeMethodPayload::fromJson(const QJsonObject& json) {
     p.methodName = json::requireString(json, QLatin1StringView("methodName"), record);
     p.controlId = json::requireString(json, QLatin1StringView("controlId"), record);
     const QJsonValue args = json.value(QLatin1StringView("arguments"));
-    if (args.isObject()) p.arguments = json::stringMap(args.toObject(), QLatin1StringView("argument"), record);
+    if (args.isObject())
+        p.arguments = json::stringMap(args.toObject(), QLatin1StringView("argument"), record);
     else if (!args.isUndefined() && !args.isNull())
         json::wrongType(QLatin1StringView("arguments"), record, "an object or null");
     return p;

@@ -16,11 +16,15 @@ void InvokeMethodResult::writeJson(JsonWriter& w) const {
     w.beginObject();
     w.key(u"method_id").string(methodId);
     w.key(u"result");
-    if (result) w.string(*result);
-    else w.null();
+    if (result)
+        w.string(*result);
+    else
+        w.null();
     w.key(u"error");
-    if (error) w.string(*error);
-    else w.null();
+    if (error)
+        w.string(*error);
+    else
+        w.null();
     w.endObject();
 }
 

@@ -21,7 +21,8 @@ inline QJsonValue required(const QJsonObject& o, QLatin1StringView key, QLatin1S
 }
 
 [[noreturn]] inline void wrongType(QLatin1StringView key, QLatin1StringView record, const char* expected) {
-    throw ProtocolError(QStringLiteral("%1: \"%2\" must be %3").arg(record, key, QLatin1StringView(expected)));
+    throw ProtocolError(
+        QStringLiteral("%1: \"%2\" must be %3").arg(record, key, QLatin1StringView(expected)));
 }
 
 inline QString requireString(const QJsonObject& o, QLatin1StringView key, QLatin1StringView record) {
@@ -49,7 +50,8 @@ inline QJsonArray requireArray(const QJsonObject& o, QLatin1StringView key, QLat
 }
 
 // A string, or absent/null.
-inline std::optional<QString> optionalString(const QJsonObject& o, QLatin1StringView key, QLatin1StringView record) {
+inline std::optional<QString> optionalString(const QJsonObject& o, QLatin1StringView key,
+                                             QLatin1StringView record) {
     const QJsonValue v = o.value(key);
     if (v.isUndefined() || v.isNull()) return std::nullopt;
     if (!v.isString()) wrongType(key, record, "a string or null");

@@ -14,22 +14,36 @@ void appendQuoted(QString& out, QStringView value) {
     for (QChar c : value) {
         const char16_t u = c.unicode();
         switch (u) {
-        case u'"': out += u"\\\""; break;
-        case u'\\': out += u"\\\\"; break;
-        case u'\b': out += u"\\b"; break;
-        case u'\f': out += u"\\f"; break;
-        case u'\n': out += u"\\n"; break;
-        case u'\r': out += u"\\r"; break;
-        case u'\t': out += u"\\t"; break;
-        default:
-            if (u < 0x20) {
-                static const char hex[] = "0123456789abcdef";
-                out += u"\\u00";
-                out += QChar(hex[u >> 4]);
-                out += QChar(hex[u & 0xF]);
-            } else {
-                out += c;
-            }
+            case u'"':
+                out += u"\\\"";
+                break;
+            case u'\\':
+                out += u"\\\\";
+                break;
+            case u'\b':
+                out += u"\\b";
+                break;
+            case u'\f':
+                out += u"\\f";
+                break;
+            case u'\n':
+                out += u"\\n";
+                break;
+            case u'\r':
+                out += u"\\r";
+                break;
+            case u'\t':
+                out += u"\\t";
+                break;
+            default:
+                if (u < 0x20) {
+                    static const char hex[] = "0123456789abcdef";
+                    out += u"\\u00";
+                    out += QChar(hex[u >> 4]);
+                    out += QChar(hex[u & 0xF]);
+                } else {
+                    out += c;
+                }
         }
     }
     out += u'"';

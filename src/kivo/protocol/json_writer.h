@@ -10,7 +10,7 @@ namespace kivo {
 // Writes compact JSON with keys in the order they are given. Every text the client
 // sends (messages, event data, attribute values it writes back) is produced here.
 class JsonWriter {
-public:
+  public:
     JsonWriter& beginObject();
     JsonWriter& endObject();
     JsonWriter& beginArray();
@@ -26,7 +26,7 @@ public:
 
     const QString& text() const { return out_; }
 
-private:
+  private:
     void beforeValue();
     QString out_;
     std::vector<bool> first_;  // per open container: nothing written in it yet

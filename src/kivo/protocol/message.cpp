@@ -10,8 +10,8 @@ namespace kivo {
 namespace {
 
 constexpr std::array<const char16_t*, kMessageActionCount> kWireNames = {
-    u"registerWebClient", u"pageEventFromWeb",    u"updateControlProps",  u"appBecomeActive",
-    u"appBecomeInactive", u"sessionCrashed",      u"invokeMethod",        u"addPageControls",
+    u"registerWebClient",   u"pageEventFromWeb",  u"updateControlProps", u"appBecomeActive",
+    u"appBecomeInactive",   u"sessionCrashed",    u"invokeMethod",       u"addPageControls",
     u"replacePageControls", u"pageControlsBatch", u"appendControlProps", u"cleanControl",
     u"removeControl",
 };
@@ -36,15 +36,19 @@ Message Message::fromJson(const QJsonObject& json) {
     if (!parsed) throw ProtocolError(QStringLiteral("Message: unknown action \"%1\"").arg(action.toString()));
     const QJsonValue payload = json.value(QLatin1StringView("payload"));
     if (*parsed == MessageAction::pageControlsBatch) {
-        if (!payload.isArray()) throw ProtocolError(QStringLiteral("Message: \"payload\" of %1 must be an array")
-                                                        .arg(action.toString()));
+        if (!payload.isArray())
+            throw ProtocolError(
+                QStringLiteral("Message: \"payload\" of %1 must be an array").arg(action.toString()));
     } else if (!payload.isObject()) {
-        throw ProtocolError(QStringLiteral("Message: \"payload\" of %1 must be an object").arg(action.toString()));
+        throw ProtocolError(
+            QStringLiteral("Message: \"payload\" of %1 must be an object").arg(action.toString()));
     }
     return {*parsed, payload};
 }
 
-Message Message::fromText(QStringView text) { return fromUtf8(text.toUtf8()); }
+Message Message::fromText(QStringView text) {
+    return fromUtf8(text.toUtf8());
+}
 
 Message Message::fromUtf8(const QByteArray& bytes) {
     QJsonParseError error;

@@ -8,7 +8,8 @@ PageControlsBatchPayload PageControlsBatchPayload::fromJson(const QJsonArray& js
     PageControlsBatchPayload batch;
     batch.messages.reserve(json.size());
     for (const QJsonValue& v : json) {
-        if (!v.isObject()) throw ProtocolError(QStringLiteral("PageControlsBatchPayload: entries must be messages"));
+        if (!v.isObject())
+            throw ProtocolError(QStringLiteral("PageControlsBatchPayload: entries must be messages"));
         batch.messages.push_back(Message::fromJson(v.toObject()));
     }
     return batch;
@@ -16,11 +17,13 @@ PageControlsBatchPayload PageControlsBatchPayload::fromJson(const QJsonArray& js
 
 bool PageControlsBatchPayload::appliesInBatch(MessageAction action) {
     switch (action) {
-    case MessageAction::addPageControls:
-    case MessageAction::updateControlProps:
-    case MessageAction::cleanControl:
-    case MessageAction::removeControl: return true;
-    default: return false;
+        case MessageAction::addPageControls:
+        case MessageAction::updateControlProps:
+        case MessageAction::cleanControl:
+        case MessageAction::removeControl:
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -33,7 +33,8 @@ RegisterWebClientRequest RegisterWebClientRequest::fromJson(const QJsonObject& j
     RegisterWebClientRequest r;
     eachField(r, [&](QStringView key, QString& field) {
         const QByteArray latin = key.toLatin1();
-        field = json::requireString(json, QLatin1StringView(latin), QLatin1StringView("RegisterWebClientRequest"));
+        field = json::requireString(json, QLatin1StringView(latin),
+                                    QLatin1StringView("RegisterWebClientRequest"));
     });
     return r;
 }

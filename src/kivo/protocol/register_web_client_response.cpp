@@ -13,7 +13,8 @@ SessionPayload SessionPayload::fromJson(const QJsonObject& json) {
     const QJsonObject controls = json::requireObject(json, QLatin1StringView("controls"), record);
     for (auto it = controls.constBegin(); it != controls.constEnd(); ++it) {
         if (!it.value().isObject())
-            throw ProtocolError(QStringLiteral("SessionPayload: control \"%1\" must be an object").arg(it.key()));
+            throw ProtocolError(
+                QStringLiteral("SessionPayload: control \"%1\" must be an object").arg(it.key()));
         Control control = Control::fromJson(it.value().toObject());
         // The key is normally the control's own identifier: share its storage.
         const QString key = it.key() == control.id() ? control.id() : it.key();
@@ -52,12 +53,16 @@ RegisterWebClientResponse RegisterWebClientResponse::fromJson(const QJsonObject&
 void RegisterWebClientResponse::writeJson(JsonWriter& w) const {
     w.beginObject();
     w.key(u"session");
-    if (session) session->writeJson(w);
-    else w.null();
+    if (session)
+        session->writeJson(w);
+    else
+        w.null();
     w.key(u"appInactive").boolean(appInactive);
     w.key(u"error");
-    if (error) w.string(*error);
-    else w.null();
+    if (error)
+        w.string(*error);
+    else
+        w.null();
     w.endObject();
 }
 

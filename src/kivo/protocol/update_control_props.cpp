@@ -19,16 +19,22 @@ void writeProps(JsonWriter& w, const Record& r) {
 UpdateControlPropsRequest UpdateControlPropsRequest::fromJson(const QJsonObject& json) {
     return {propertyChangesFromJson(json, QLatin1StringView("UpdateControlPropsRequest"))};
 }
-void UpdateControlPropsRequest::writeJson(JsonWriter& w) const { writeProps(w, *this); }
+void UpdateControlPropsRequest::writeJson(JsonWriter& w) const {
+    writeProps(w, *this);
+}
 
 UpdateControlPropsPayload UpdateControlPropsPayload::fromJson(const QJsonObject& json) {
     return {propertyChangesFromJson(json, QLatin1StringView("UpdateControlPropsPayload"))};
 }
-void UpdateControlPropsPayload::writeJson(JsonWriter& w) const { writeProps(w, *this); }
+void UpdateControlPropsPayload::writeJson(JsonWriter& w) const {
+    writeProps(w, *this);
+}
 
 AppendControlPropsPayload AppendControlPropsPayload::fromJson(const QJsonObject& json) {
     return {propertyChangesFromJson(json, QLatin1StringView("AppendControlPropsPayload"))};
 }
-void AppendControlPropsPayload::writeJson(JsonWriter& w) const { writeProps(w, *this); }
+void AppendControlPropsPayload::writeJson(JsonWriter& w) const {
+    writeProps(w, *this);
+}
 
 }  // namespace kivo

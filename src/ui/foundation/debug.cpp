@@ -25,7 +25,9 @@ void debugPrint(const QString& line) {
     if (const DebugPrinter& p = printer()) p(line);
 }
 
-bool debugPrintEnabled() { return static_cast<bool>(printer()); }
+bool debugPrintEnabled() {
+    return static_cast<bool>(printer());
+}
 
 void configureDebugPrint(const QStringList& args) {
     printer() = args.contains(QStringLiteral("--debug")) ? stdoutDebugPrinter() : DebugPrinter{};

@@ -9,35 +9,60 @@ namespace ui {
 QPainter::CompositionMode toCompositionMode(BlendMode mode) {
     using C = QPainter::CompositionMode;
     switch (mode) {
-        case BlendMode::clear: return C::CompositionMode_Clear;
-        case BlendMode::src: return C::CompositionMode_Source;
-        case BlendMode::dst: return C::CompositionMode_Destination;
-        case BlendMode::srcOver: return C::CompositionMode_SourceOver;
-        case BlendMode::dstOver: return C::CompositionMode_DestinationOver;
-        case BlendMode::srcIn: return C::CompositionMode_SourceIn;
-        case BlendMode::dstIn: return C::CompositionMode_DestinationIn;
-        case BlendMode::srcOut: return C::CompositionMode_SourceOut;
-        case BlendMode::dstOut: return C::CompositionMode_DestinationOut;
-        case BlendMode::srcATop: return C::CompositionMode_SourceAtop;
-        case BlendMode::dstATop: return C::CompositionMode_DestinationAtop;
-        case BlendMode::xor_: return C::CompositionMode_Xor;
-        case BlendMode::plus: return C::CompositionMode_Plus;
-        case BlendMode::screen: return C::CompositionMode_Screen;
-        case BlendMode::overlay: return C::CompositionMode_Overlay;
-        case BlendMode::darken: return C::CompositionMode_Darken;
-        case BlendMode::lighten: return C::CompositionMode_Lighten;
-        case BlendMode::colorDodge: return C::CompositionMode_ColorDodge;
-        case BlendMode::colorBurn: return C::CompositionMode_ColorBurn;
-        case BlendMode::hardLight: return C::CompositionMode_HardLight;
-        case BlendMode::softLight: return C::CompositionMode_SoftLight;
-        case BlendMode::difference: return C::CompositionMode_Difference;
-        case BlendMode::exclusion: return C::CompositionMode_Exclusion;
-        case BlendMode::multiply: return C::CompositionMode_Multiply;
+        case BlendMode::clear:
+            return C::CompositionMode_Clear;
+        case BlendMode::src:
+            return C::CompositionMode_Source;
+        case BlendMode::dst:
+            return C::CompositionMode_Destination;
+        case BlendMode::srcOver:
+            return C::CompositionMode_SourceOver;
+        case BlendMode::dstOver:
+            return C::CompositionMode_DestinationOver;
+        case BlendMode::srcIn:
+            return C::CompositionMode_SourceIn;
+        case BlendMode::dstIn:
+            return C::CompositionMode_DestinationIn;
+        case BlendMode::srcOut:
+            return C::CompositionMode_SourceOut;
+        case BlendMode::dstOut:
+            return C::CompositionMode_DestinationOut;
+        case BlendMode::srcATop:
+            return C::CompositionMode_SourceAtop;
+        case BlendMode::dstATop:
+            return C::CompositionMode_DestinationAtop;
+        case BlendMode::xor_:
+            return C::CompositionMode_Xor;
+        case BlendMode::plus:
+            return C::CompositionMode_Plus;
+        case BlendMode::screen:
+            return C::CompositionMode_Screen;
+        case BlendMode::overlay:
+            return C::CompositionMode_Overlay;
+        case BlendMode::darken:
+            return C::CompositionMode_Darken;
+        case BlendMode::lighten:
+            return C::CompositionMode_Lighten;
+        case BlendMode::colorDodge:
+            return C::CompositionMode_ColorDodge;
+        case BlendMode::colorBurn:
+            return C::CompositionMode_ColorBurn;
+        case BlendMode::hardLight:
+            return C::CompositionMode_HardLight;
+        case BlendMode::softLight:
+            return C::CompositionMode_SoftLight;
+        case BlendMode::difference:
+            return C::CompositionMode_Difference;
+        case BlendMode::exclusion:
+            return C::CompositionMode_Exclusion;
+        case BlendMode::multiply:
+            return C::CompositionMode_Multiply;
         case BlendMode::modulate:
         case BlendMode::hue:
         case BlendMode::saturation:
         case BlendMode::color:
-        case BlendMode::luminosity: return C::CompositionMode_SourceOver;
+        case BlendMode::luminosity:
+            return C::CompositionMode_SourceOver;
     }
     return QPainter::CompositionMode_SourceOver;
 }
@@ -48,8 +73,10 @@ bool hasCompositionMode(BlendMode mode) {
         case BlendMode::hue:
         case BlendMode::saturation:
         case BlendMode::color:
-        case BlendMode::luminosity: return false;
-        default: return true;
+        case BlendMode::luminosity:
+            return false;
+        default:
+            return true;
     }
 }
 
@@ -57,7 +84,9 @@ namespace {
 
 using Rgb = std::array<double, 3>;
 
-double lum(const Rgb& c) { return 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2]; }
+double lum(const Rgb& c) {
+    return 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2];
+}
 
 Rgb clipColor(Rgb c) {
     const double l = lum(c);
@@ -76,7 +105,9 @@ Rgb setLum(Rgb c, double l) {
     return clipColor(c);
 }
 
-double sat(const Rgb& c) { return std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}); }
+double sat(const Rgb& c) {
+    return std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]});
+}
 
 Rgb setSat(Rgb c, double s) {
     int maxI = 0, minI = 0;
@@ -95,11 +126,16 @@ Rgb setSat(Rgb c, double s) {
 
 double separable(BlendMode mode, double cs, double cb) {
     switch (mode) {
-        case BlendMode::multiply: return cs * cb;
-        case BlendMode::screen: return cs + cb - cs * cb;
-        case BlendMode::overlay: return separable(BlendMode::hardLight, cb, cs);
-        case BlendMode::darken: return std::min(cs, cb);
-        case BlendMode::lighten: return std::max(cs, cb);
+        case BlendMode::multiply:
+            return cs * cb;
+        case BlendMode::screen:
+            return cs + cb - cs * cb;
+        case BlendMode::overlay:
+            return separable(BlendMode::hardLight, cb, cs);
+        case BlendMode::darken:
+            return std::min(cs, cb);
+        case BlendMode::lighten:
+            return std::max(cs, cb);
         case BlendMode::colorDodge:
             if (cb <= 0) return 0;
             if (cs >= 1) return 1;
@@ -115,9 +151,12 @@ double separable(BlendMode mode, double cs, double cb) {
             const double d = cb <= 0.25 ? ((16 * cb - 12) * cb + 4) * cb : std::sqrt(cb);
             return cb + (2 * cs - 1) * (d - cb);
         }
-        case BlendMode::difference: return std::abs(cs - cb);
-        case BlendMode::exclusion: return cs + cb - 2 * cs * cb;
-        default: return cs;
+        case BlendMode::difference:
+            return std::abs(cs - cb);
+        case BlendMode::exclusion:
+            return cs + cb - 2 * cs * cb;
+        default:
+            return cs;
     }
 }
 
@@ -134,18 +173,42 @@ QRgb blendPixel(QRgb srcPm, QRgb dstPm, BlendMode mode) {
         ra = sa * fs + da * fd;
     };
     switch (mode) {
-        case BlendMode::clear: porterDuff(0, 0); break;
-        case BlendMode::src: porterDuff(1, 0); break;
-        case BlendMode::dst: porterDuff(0, 1); break;
-        case BlendMode::srcOver: porterDuff(1, 1 - sa); break;
-        case BlendMode::dstOver: porterDuff(1 - da, 1); break;
-        case BlendMode::srcIn: porterDuff(da, 0); break;
-        case BlendMode::dstIn: porterDuff(0, sa); break;
-        case BlendMode::srcOut: porterDuff(1 - da, 0); break;
-        case BlendMode::dstOut: porterDuff(0, 1 - sa); break;
-        case BlendMode::srcATop: porterDuff(da, 1 - sa); break;
-        case BlendMode::dstATop: porterDuff(1 - da, sa); break;
-        case BlendMode::xor_: porterDuff(1 - da, 1 - sa); break;
+        case BlendMode::clear:
+            porterDuff(0, 0);
+            break;
+        case BlendMode::src:
+            porterDuff(1, 0);
+            break;
+        case BlendMode::dst:
+            porterDuff(0, 1);
+            break;
+        case BlendMode::srcOver:
+            porterDuff(1, 1 - sa);
+            break;
+        case BlendMode::dstOver:
+            porterDuff(1 - da, 1);
+            break;
+        case BlendMode::srcIn:
+            porterDuff(da, 0);
+            break;
+        case BlendMode::dstIn:
+            porterDuff(0, sa);
+            break;
+        case BlendMode::srcOut:
+            porterDuff(1 - da, 0);
+            break;
+        case BlendMode::dstOut:
+            porterDuff(0, 1 - sa);
+            break;
+        case BlendMode::srcATop:
+            porterDuff(da, 1 - sa);
+            break;
+        case BlendMode::dstATop:
+            porterDuff(1 - da, sa);
+            break;
+        case BlendMode::xor_:
+            porterDuff(1 - da, 1 - sa);
+            break;
         case BlendMode::plus:
             for (int i = 0; i < 3; ++i) rc[i] = std::min(1.0, s[i] + d[i]);
             ra = std::min(1.0, sa + da);
@@ -164,10 +227,14 @@ QRgb blendPixel(QRgb srcPm, QRgb dstPm, BlendMode mode) {
                 cb[i] = da > 0 ? d[i] / da : 0;
             }
             Rgb b;
-            if (mode == BlendMode::hue) b = setLum(setSat(cs, sat(cb)), lum(cb));
-            else if (mode == BlendMode::saturation) b = setLum(setSat(cb, sat(cs)), lum(cb));
-            else if (mode == BlendMode::color) b = setLum(cs, lum(cb));
-            else b = setLum(cb, lum(cs));
+            if (mode == BlendMode::hue)
+                b = setLum(setSat(cs, sat(cb)), lum(cb));
+            else if (mode == BlendMode::saturation)
+                b = setLum(setSat(cb, sat(cs)), lum(cb));
+            else if (mode == BlendMode::color)
+                b = setLum(cs, lum(cb));
+            else
+                b = setLum(cb, lum(cs));
             ra = sa + da - sa * da;
             for (int i = 0; i < 3; ++i) rc[i] = s[i] * (1 - da) + d[i] * (1 - sa) + sa * da * b[i];
             break;

@@ -33,7 +33,9 @@ BorderRadius BorderRadius::inflated(double d) const {
 }
 
 BorderRadius BorderRadius::deflated(double l, double t, double r, double b) const {
-    auto g = [](Radius c, double dx, double dy) { return Radius{std::max(0.0, c.x - dx), std::max(0.0, c.y - dy)}; };
+    auto g = [](Radius c, double dx, double dy) {
+        return Radius{std::max(0.0, c.x - dx), std::max(0.0, c.y - dy)};
+    };
     return {g(topLeft, l, t), g(topRight, r, t), g(bottomLeft, l, b), g(bottomRight, r, b)};
 }
 
@@ -49,16 +51,15 @@ QPainterPath roundedRectPath(const QRectF& rc, const BorderRadius& radius) {
         p.arcTo(QRectF(rc.right() - 2 * r.topRight.x, rc.top(), 2 * r.topRight.x, 2 * r.topRight.y), 90, -90);
     p.lineTo(rc.right(), rc.bottom() - r.bottomRight.y);
     if (!r.bottomRight.isZero())
-        p.arcTo(QRectF(rc.right() - 2 * r.bottomRight.x, rc.bottom() - 2 * r.bottomRight.y, 2 * r.bottomRight.x,
-                       2 * r.bottomRight.y),
+        p.arcTo(QRectF(rc.right() - 2 * r.bottomRight.x, rc.bottom() - 2 * r.bottomRight.y,
+                       2 * r.bottomRight.x, 2 * r.bottomRight.y),
                 0, -90);
     p.lineTo(rc.left() + r.bottomLeft.x, rc.bottom());
     if (!r.bottomLeft.isZero())
-        p.arcTo(QRectF(rc.left(), rc.bottom() - 2 * r.bottomLeft.y, 2 * r.bottomLeft.x, 2 * r.bottomLeft.y), 270,
-                -90);
+        p.arcTo(QRectF(rc.left(), rc.bottom() - 2 * r.bottomLeft.y, 2 * r.bottomLeft.x, 2 * r.bottomLeft.y),
+                270, -90);
     p.lineTo(rc.left(), rc.top() + r.topLeft.y);
-    if (!r.topLeft.isZero())
-        p.arcTo(QRectF(rc.left(), rc.top(), 2 * r.topLeft.x, 2 * r.topLeft.y), 180, -90);
+    if (!r.topLeft.isZero()) p.arcTo(QRectF(rc.left(), rc.top(), 2 * r.topLeft.x, 2 * r.topLeft.y), 180, -90);
     p.closeSubpath();
     return p;
 }
@@ -68,8 +69,11 @@ QPainterPath roundedRectPath(const QRectF& rc, const BorderRadius& radius) {
 QPainterPath ShapeBorder::outerPath(const QRectF& rect) const {
     QPainterPath p;
     switch (kind) {
-        case ShapeKind::rectangle: p.addRect(rect); return p;
-        case ShapeKind::roundedRectangle: return roundedRectPath(rect, radius);
+        case ShapeKind::rectangle:
+            p.addRect(rect);
+            return p;
+        case ShapeKind::roundedRectangle:
+            return roundedRectPath(rect, radius);
         case ShapeKind::circle: {
             const double d = std::min(rect.width(), rect.height());
             const double w = d + (rect.width() - d) * eccentricity;
@@ -99,7 +103,8 @@ QPainterPath ShapeBorder::outerPath(const QRectF& rect) const {
             // circular arc of the same radius and meets the edges tangentially.
             const BorderRadius r = radius.clampedTo(rect.size());
             auto k = [](double v) { return std::min(v * 1.5, v * 2.0); };
-            const double tlx = k(r.topLeft.x), tly = k(r.topLeft.y), trx = k(r.topRight.x), try_ = k(r.topRight.y);
+            const double tlx = k(r.topLeft.x), tly = k(r.topLeft.y), trx = k(r.topRight.x),
+                         try_ = k(r.topRight.y);
             const double brx = k(r.bottomRight.x), bry = k(r.bottomRight.y), blx = k(r.bottomLeft.x),
                          bly = k(r.bottomLeft.y);
             const double L = rect.left(), T = rect.top(), R = rect.right(), B = rect.bottom();

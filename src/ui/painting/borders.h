@@ -66,7 +66,8 @@ struct BorderRadiusDirectional {
         return d == TextDirection::rtl ? BorderRadius{topEnd, topStart, bottomEnd, bottomStart}
                                        : BorderRadius{topStart, topEnd, bottomStart, bottomEnd};
     }
-    friend constexpr bool operator==(const BorderRadiusDirectional&, const BorderRadiusDirectional&) = default;
+    friend constexpr bool operator==(const BorderRadiusDirectional&,
+                                     const BorderRadiusDirectional&) = default;
 };
 
 enum class BorderStyle { none, solid };
@@ -138,7 +139,9 @@ struct ShapeBorder {
     static ShapeBorder circle(BorderSide side = BorderSide::none(), double eccentricity = 0.0) {
         return {ShapeKind::circle, side, {}, eccentricity};
     }
-    static ShapeBorder stadium(BorderSide side = BorderSide::none()) { return {ShapeKind::stadium, side, {}, 0.0}; }
+    static ShapeBorder stadium(BorderSide side = BorderSide::none()) {
+        return {ShapeKind::stadium, side, {}, 0.0};
+    }
     static ShapeBorder beveledRectangle(BorderRadius radius, BorderSide side = BorderSide::none()) {
         return {ShapeKind::beveledRectangle, side, radius, 0.0};
     }

@@ -7,14 +7,19 @@ namespace ui {
 
 namespace {
 
-double decodeSrgb(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
-double encodeSrgb(double v) { return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1.0 / 2.4) - 0.055; }
+double decodeSrgb(double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+double encodeSrgb(double v) {
+    return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1.0 / 2.4) - 0.055;
+}
 
 }  // namespace
 
 QRgb ColorFilter::apply(QRgb pm) const {
     switch (kind) {
-        case Kind::mode: return blendPixel(color.rgba64().premultiplied().toArgb32(), pm, blendMode);
+        case Kind::mode:
+            return blendPixel(color.rgba64().premultiplied().toArgb32(), pm, blendMode);
         case Kind::matrix: {
             const QRgb u = qUnpremultiply(pm);
             const double in[4] = {double(qRed(u)), double(qGreen(u)), double(qBlue(u)), double(qAlpha(u))};

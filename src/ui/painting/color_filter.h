@@ -23,7 +23,9 @@ struct ColorFilter {
     std::array<double, 20> matrix{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
 
     static ColorFilter mode(QColor color, BlendMode blendMode) { return {Kind::mode, color, blendMode, {}}; }
-    static ColorFilter fromMatrix(const std::array<double, 20>& m) { return {Kind::matrix, QColor(), BlendMode::srcIn, m}; }
+    static ColorFilter fromMatrix(const std::array<double, 20>& m) {
+        return {Kind::matrix, QColor(), BlendMode::srcIn, m};
+    }
     static ColorFilter linearToSrgb() { return {Kind::linearToSrgbGamma, QColor(), BlendMode::srcIn, {}}; }
     static ColorFilter srgbToLinear() { return {Kind::srgbToLinearGamma, QColor(), BlendMode::srcIn, {}}; }
 

@@ -1,6 +1,7 @@
 #include "ui/painting/decoration_painter.h"
 
 #include "ui/painting/painter_render_node.h"
+#include "ui/painting/scene_graph.h"
 
 #include <QHash>
 #include <QMutex>
@@ -37,7 +38,9 @@ struct Resolved {
     bool hasBorder() const {
         return !(sides[0].isNone() && sides[1].isNone() && sides[2].isNone() && sides[3].isNone());
     }
-    bool uniformBorder() const { return sides[0] == sides[1] && sides[0] == sides[2] && sides[0] == sides[3]; }
+    bool uniformBorder() const {
+        return sides[0] == sides[1] && sides[0] == sides[2] && sides[0] == sides[3];
+    }
 };
 
 Resolved resolve(const DecorationPaint& p) {
@@ -56,7 +59,8 @@ Resolved resolve(const DecorationPaint& p) {
         return r;
     }
     const BoxDecoration& d = *p.decoration;
-    if (d.shape == BoxShape::circle) r.shapeBorder = ShapeBorder::circle();
+    if (d.shape == BoxShape::circle)
+        r.shapeBorder = ShapeBorder::circle();
     else if (d.borderRadius && !d.borderRadius->isZero())
         r.shapeBorder = ShapeBorder::roundedRectangle(*d.borderRadius);
     r.shape = ContourShape::of(r.shapeBorder, p.rect);
@@ -89,7 +93,9 @@ QPainterPath pathOf(const QList<QPointF>& pts) {
     return p;
 }
 
-QPainterPath pathOf(const ContourShape& s) { return pathOf(contourPoints(s, contourSegments(s))); }
+QPainterPath pathOf(const ContourShape& s) {
+    return pathOf(contourPoints(s, contourSegments(s)));
+}
 
 // Outlines of the border's outer and inner edges, with equal point counts.
 struct BorderOutline {
@@ -122,14 +128,18 @@ QRectF paintBounds(const Resolved& r, const QRectF& rect) {
     return b.adjusted(-o - 1, -o - 1, o + 1, o + 1);
 }
 
-QString colorKey(const QColor& c) { return QString::number(c.rgba64(), 16); }
+QString colorKey(const QColor& c) {
+    return QString::number(c.rgba64(), 16);
+}
 
 QString shapeKey(const ContourShape& s, bool withSize) {
     QString k = QString::number(int(s.corners));
     for (const Radius& r : {s.radius.topLeft, s.radius.topRight, s.radius.bottomRight, s.radius.bottomLeft})
-        k += QLatin1Char(',') + QString::number(r.x, 'g', 5) + QLatin1Char(',') + QString::number(r.y, 'g', 5);
-    if (withSize) k += QLatin1Char('@') + QString::number(s.rect.width(), 'g', 6) + QLatin1Char('x') +
-                       QString::number(s.rect.height(), 'g', 6);
+        k +=
+            QLatin1Char(',') + QString::number(r.x, 'g', 5) + QLatin1Char(',') + QString::number(r.y, 'g', 5);
+    if (withSize)
+        k += QLatin1Char('@') + QString::number(s.rect.width(), 'g', 6) + QLatin1Char('x') +
+             QString::number(s.rect.height(), 'g', 6);
     return k;
 }
 
@@ -138,9 +148,18 @@ QString gradientKey(const Gradient& g) {
     for (const QColor& c : g.colors) k += QLatin1Char('c') + colorKey(c);
     for (double s : g.stops) k += QLatin1Char('s') + QString::number(s, 'g', 6);
     if (g.rotation) k += QLatin1Char('r') + QString::number(*g.rotation, 'g', 8);
-    const double nums[] = {g.begin.x,  g.begin.y,  g.end.x,         g.end.y,     g.center.x,   g.center.y,
-                           g.radius,   g.focalRadius, g.startAngle, g.endAngle,
-                           g.focal ? g.focal->x : 99.0, g.focal ? g.focal->y : 99.0};
+    const double nums[] = {g.begin.x,
+                           g.begin.y,
+                           g.end.x,
+                           g.end.y,
+                           g.center.x,
+                           g.center.y,
+                           g.radius,
+                           g.focalRadius,
+                           g.startAngle,
+                           g.endAngle,
+                           g.focal ? g.focal->x : 99.0,
+                           g.focal ? g.focal->y : 99.0};
     for (double n : nums) k += QLatin1Char(',') + QString::number(n, 'g', 8);
     return k;
 }
@@ -167,10 +186,12 @@ std::shared_ptr<QSGTexture> cachedTexture(QQuickWindow* window, const QString& k
     }
     const QImage image = make();
     if (image.isNull()) return {};
-    std::shared_ptr<QSGTexture> tex(window->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel));
+    std::shared_ptr<QSGTexture> tex(
+        window->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel));
     QMutexLocker lock(&c.mutex);
     if (c.map.size() > 512) {
-        for (auto it = c.map.begin(); it != c.map.end();) it = it->expired() ? c.map.erase(it) : std::next(it);
+        for (auto it = c.map.begin(); it != c.map.end();)
+            it = it->expired() ? c.map.erase(it) : std::next(it);
     }
     c.map.insert(fullKey, tex);
     return tex;
@@ -178,8 +199,8 @@ std::shared_ptr<QSGTexture> cachedTexture(QQuickWindow* window, const QString& k
 
 }  // namespace
 
-QList<std::pair<QRectF, QRectF>> ninePatchPieces(QSizeF ts, const QRectF& bounds, double l, double t, double r,
-                                                 double b, double dpr) {
+QList<std::pair<QRectF, QRectF>> ninePatchPieces(QSizeF ts, const QRectF& bounds, double l, double t,
+                                                 double r, double b, double dpr) {
     QList<std::pair<QRectF, QRectF>> out;
     const double xs[4] = {0, l, ts.width() - r, ts.width()};
     const double ys[4] = {0, t, ts.height() - b, ts.height()};
@@ -253,9 +274,9 @@ void paintImage(QPainter& p, const Resolved& r, const DecorationPaint& dp) {
     const ImagePlacement pl = placeImage(di, QSizeF(img.size()), dp.rect, dp.direction);
     if (di.centerSlice && !di.centerSlice->isEmpty() && !pl.tiles.isEmpty()) {
         const QRectF cs = *di.centerSlice;
-        for (const auto& [src, dst] : ninePatchPieces(QSizeF(img.size()), pl.tiles.first(), cs.left(), cs.top(),
-                                                      img.width() - cs.right(), img.height() - cs.bottom(),
-                                                      di.scale > 0 ? di.scale : 1.0))
+        for (const auto& [src, dst] : ninePatchPieces(
+                 QSizeF(img.size()), pl.tiles.first(), cs.left(), cs.top(), img.width() - cs.right(),
+                 img.height() - cs.bottom(), di.scale > 0 ? di.scale : 1.0))
             p.drawImage(dst, img, src);
     } else {
         for (const QRectF& t : pl.tiles) p.drawImage(t, img, pl.source);
@@ -295,8 +316,7 @@ QImage gradientImage(const Gradient& g, const QRectF& box, const ContourShape& s
     // Sample the gradient's colour ramp once; every pixel then only computes its position t.
     constexpr int rampSize = 1024;
     QRgb ramp[rampSize];
-    for (int i = 0; i < rampSize; ++i)
-        ramp[i] = qPremultiply(g.colorAt(double(i) / (rampSize - 1)).rgba());
+    for (int i = 0; i < rampSize; ++i) ramp[i] = qPremultiply(g.colorAt(double(i) / (rampSize - 1)).rgba());
     const QTransform inv = g.transformFor(box).inverted();
     auto at = [&](Alignment a) { return box.topLeft() + a.alongSize(box.size()); };
     const QPointF b = at(g.begin), e = at(g.end), d = e - b;
@@ -347,7 +367,8 @@ void blurAlpha(QImage& img, double sigma) {
     int wl = int(std::floor(wIdeal));
     if (wl % 2 == 0) --wl;
     const int wu = wl + 2;
-    const double mIdeal = (12 * sigma * sigma - passes * wl * wl - 4 * passes * wl - 3 * passes) / (-4.0 * wl - 4);
+    const double mIdeal =
+        (12 * sigma * sigma - passes * wl * wl - 4 * passes * wl - 3 * passes) / (-4.0 * wl - 4);
     const int m = int(std::lround(mIdeal));
     const int w = img.width(), h = img.height();
     std::vector<int> tmp(size_t(std::max(w, h)));
@@ -396,12 +417,20 @@ QImage shadowImage(const ContourShape& shape, double sigma, BlurStyle style, QCo
         for (int x = 0; x < px.width(); ++x) {
             int a = b[x];
             switch (style) {
-                case BlurStyle::normal: break;
-                case BlurStyle::solid: a = std::max(a, int(o[x])); break;
-                case BlurStyle::outer: a = a * (255 - o[x]) / 255; break;
-                case BlurStyle::inner: a = a * o[x] / 255; break;
+                case BlurStyle::normal:
+                    break;
+                case BlurStyle::solid:
+                    a = std::max(a, int(o[x]));
+                    break;
+                case BlurStyle::outer:
+                    a = a * (255 - o[x]) / 255;
+                    break;
+                case BlurStyle::inner:
+                    a = a * o[x] / 255;
+                    break;
             }
-            line[x] = qRgba(qRed(pm) * a / 255, qGreen(pm) * a / 255, qBlue(pm) * a / 255, qAlpha(pm) * a / 255);
+            line[x] =
+                qRgba(qRed(pm) * a / 255, qGreen(pm) * a / 255, qBlue(pm) * a / 255, qAlpha(pm) * a / 255);
         }
     }
     return out;
@@ -419,7 +448,8 @@ ImagePlacement placeImage(const DecorationImage& di, QSizeF imagePx, const QRect
     Alignment a = di.alignment;
     if (di.matchTextDirection && dir == TextDirection::rtl) a.x = -a.x;
     const double hw = (rect.width() - destSize.width()) / 2, hh = (rect.height() - destSize.height()) / 2;
-    const QRectF dest(rect.left() + hw + a.x * hw, rect.top() + hh + a.y * hh, destSize.width(), destSize.height());
+    const QRectF dest(rect.left() + hw + a.x * hw, rect.top() + hh + a.y * hh, destSize.width(),
+                      destSize.height());
     pl.source = a.inscribe(sourceSize, QRectF(QPointF(0, 0), imagePx));
     const bool rx = di.repeat == ImageRepeat::repeat || di.repeat == ImageRepeat::repeatX;
     const bool ry = di.repeat == ImageRepeat::repeat || di.repeat == ImageRepeat::repeatY;
@@ -440,7 +470,8 @@ ImagePlacement placeImage(const DecorationImage& di, QSizeF imagePx, const QRect
     ny = std::clamp(ny, 1, 4096);
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i)
-            pl.tiles.append(QRectF(x0 + i * dest.width(), y0 + j * dest.height(), dest.width(), dest.height()));
+            pl.tiles.append(
+                QRectF(x0 + i * dest.width(), y0 + j * dest.height(), dest.width(), dest.height()));
     return pl;
 }
 
@@ -459,7 +490,8 @@ QImage processDecorationImage(const QImage& image, const std::optional<ColorFilt
                     px = qRgba(a - qRed(px), a - qGreen(px), a - qBlue(px), a);
                 }
                 if (op < 255)
-                    px = qRgba(qRed(px) * op / 255, qGreen(px) * op / 255, qBlue(px) * op / 255, qAlpha(px) * op / 255);
+                    px = qRgba(qRed(px) * op / 255, qGreen(px) * op / 255, qBlue(px) * op / 255,
+                               qAlpha(px) * op / 255);
                 line[x] = px;
             }
         }
@@ -474,7 +506,7 @@ namespace {
 // Under the software renderer, painting with QPainter straight into the window is both
 // cheaper and exact.
 class SoftwareDecorationNode : public PainterRenderNode {
-public:
+  public:
     std::optional<BoxDecoration> decoration;
     std::optional<ShapeDecoration> shapeDecoration;
     DecorationPaint decorationPaint;
@@ -484,21 +516,23 @@ public:
         decorationPaint = dp;
         decoration.reset();
         shapeDecoration.reset();
-        if (dp.shapeDecoration) shapeDecoration = *dp.shapeDecoration;
-        else if (dp.decoration) decoration = *dp.decoration;
+        if (dp.shapeDecoration)
+            shapeDecoration = *dp.shapeDecoration;
+        else if (dp.decoration)
+            decoration = *dp.decoration;
         decorationPaint.decoration = decoration ? &*decoration : nullptr;
         decorationPaint.shapeDecoration = shapeDecoration ? &*shapeDecoration : nullptr;
         bounds = paintBounds(resolve(decorationPaint), dp.rect);
         markDirty(QSGNode::DirtyMaterial);
     }
 
-protected:
+  protected:
     void paint(QPainter& p) override { paintDecoration(p, decorationPaint); }
 };
 
 // Holds the textures its children draw so that the cache can share them while any box uses them.
 class DecorationNode : public QSGNode {
-public:
+  public:
     std::vector<std::shared_ptr<QSGTexture>> textures;
     ~DecorationNode() override {
         // children first: they draw the textures released below
@@ -510,14 +544,7 @@ public:
 };
 
 QSGGeometryNode* trianglesNode(const TriangleBuffer& buf) {
-    auto* node = new QSGGeometryNode;
-    auto* g = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0);
-    buf.writeTo(g);
-    node->setGeometry(g);
-    node->setFlag(QSGNode::OwnsGeometry);
-    node->setMaterial(new QSGVertexColorMaterial);
-    node->setFlag(QSGNode::OwnsMaterial);
-    return node;
+    return newColoredTrianglesNode(buf);
 }
 
 QSGNode* clipTo(const ContourShape& shape, QSGNode* child) {
@@ -542,7 +569,8 @@ QSGNode* clipTo(const ContourShape& shape, QSGNode* child) {
     return clip;
 }
 
-QSGImageNode* imageNode(QQuickWindow* w, QSGTexture* tex, const QRectF& rect, const QRectF& source, bool smooth) {
+QSGImageNode* imageNode(QQuickWindow* w, QSGTexture* tex, const QRectF& rect, const QRectF& source,
+                        bool smooth) {
     QSGImageNode* n = w->createImageNode();
     n->setTexture(tex);
     n->setOwnsTexture(false);
@@ -554,8 +582,8 @@ QSGImageNode* imageNode(QQuickWindow* w, QSGTexture* tex, const QRectF& rect, co
 
 // Nine image nodes sharing one texture: corners keep their size, edges and centre stretch.
 // (Qt's nine-patch node would take ownership of the texture, which the cache shares.)
-QSGNode* ninePatch(QQuickWindow* w, QSGTexture* tex, const QRectF& bounds, double l, double t, double r, double b,
-                   double dpr, bool smooth) {
+QSGNode* ninePatch(QQuickWindow* w, QSGTexture* tex, const QRectF& bounds, double l, double t, double r,
+                   double b, double dpr, bool smooth) {
     auto* group = new QSGNode;
     for (const auto& [src, dst] : ninePatchPieces(QSizeF(tex->textureSize()), bounds, l, t, r, b, dpr))
         group->appendChildNode(imageNode(w, tex, dst, src, smooth));
@@ -586,13 +614,17 @@ void buildShadows(DecorationNode* root, QQuickWindow* w, const Resolved& r, cons
         const double coreW = 2 * maxRx + 2 * margin + 8, coreH = 2 * maxRy + 2 * margin + 8;
         const bool useNinePatch = shape.rect.width() > coreW + 2 && shape.rect.height() > coreH + 2;
         ContourShape local = shape;
-        local.rect = QRectF(0, 0, useNinePatch ? coreW : shape.rect.width(), useNinePatch ? coreH : shape.rect.height());
+        local.rect = QRectF(0, 0, useNinePatch ? coreW : shape.rect.width(),
+                            useNinePatch ? coreH : shape.rect.height());
         const double scale =
-            useNinePatch ? dpr : std::min(dpr, 512.0 / std::max({1.0, local.rect.width(), local.rect.height()}));
+            useNinePatch ? dpr
+                         : std::min(dpr, 512.0 / std::max({1.0, local.rect.width(), local.rect.height()}));
         const QString key = QStringLiteral("shadow:") + shapeKey(local, true) + QLatin1Char(':') +
-                            QString::number(sigma, 'g', 6) + QLatin1Char(':') + QString::number(int(s.blurStyle)) +
-                            QLatin1Char(':') + colorKey(s.color) + QLatin1Char(':') + QString::number(scale, 'g', 4);
-        auto tex = cachedTexture(w, key, [&] { return shadowImage(local, sigma, s.blurStyle, s.color, scale, nullptr); });
+                            QString::number(sigma, 'g', 6) + QLatin1Char(':') +
+                            QString::number(int(s.blurStyle)) + QLatin1Char(':') + colorKey(s.color) +
+                            QLatin1Char(':') + QString::number(scale, 'g', 4);
+        auto tex = cachedTexture(
+            w, key, [&] { return shadowImage(local, sigma, s.blurStyle, s.color, scale, nullptr); });
         if (!tex) continue;
         root->textures.push_back(tex);
         const QRectF bounds = shape.rect.adjusted(-margin, -margin, margin, margin);
@@ -600,7 +632,8 @@ void buildShadows(DecorationNode* root, QQuickWindow* w, const Resolved& r, cons
             const double px = (maxRx + 2 * margin + 1) * scale, py = (maxRy + 2 * margin + 1) * scale;
             root->appendChildNode(ninePatch(w, tex.get(), bounds, px, py, px, py, scale, true));
         } else {
-            root->appendChildNode(imageNode(w, tex.get(), bounds, QRectF(QPointF(0, 0), tex->textureSize()), true));
+            root->appendChildNode(
+                imageNode(w, tex.get(), bounds, QRectF(QPointF(0, 0), tex->textureSize()), true));
         }
     }
 }
@@ -613,7 +646,7 @@ QSGNode* updateDecorationNode(QSGNode* old, QQuickItem* item, const DecorationPa
         delete old;
         return nullptr;
     }
-    if (w->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+    if (usesSoftwareRenderer(w)) {
         auto* node = dynamic_cast<SoftwareDecorationNode*>(old);
         if (!node) {
             delete old;
@@ -650,26 +683,29 @@ QSGNode* updateDecorationNode(QSGNode* old, QQuickItem* item, const DecorationPa
         local.rect.translate(-dp.rect.topLeft());
         const QRectF box(QPointF(0, 0), dp.rect.size());
         const QString key = QStringLiteral("gradient:") + gradientKey(*r.gradient) + QLatin1Char(':') +
-                            shapeKey(local, true) + QLatin1Char(':') + QString::number(px.width()) + QLatin1Char('x') +
-                            QString::number(px.height());
+                            shapeKey(local, true) + QLatin1Char(':') + QString::number(px.width()) +
+                            QLatin1Char('x') + QString::number(px.height());
         auto tex = cachedTexture(w, key, [&] { return gradientImage(*r.gradient, box, local, px); });
         if (tex) {
             root->textures.push_back(tex);
-            root->appendChildNode(imageNode(w, tex.get(), dp.rect, QRectF(QPointF(0, 0), tex->textureSize()), true));
+            root->appendChildNode(
+                imageNode(w, tex.get(), dp.rect, QRectF(QPointF(0, 0), tex->textureSize()), true));
         }
     }
     if (r.image && !dp.image.isNull()) {
         const DecorationImage& di = *r.image;
         // The processed pixels are keyed by the source image and the processing.
         QString key = QStringLiteral("image:") + QString::number(dp.image.cacheKey()) + QLatin1Char(':') +
-                      QString::number(di.opacity, 'g', 4) + (di.invertColors ? QLatin1String(":i") : QLatin1String(""));
+                      QString::number(di.opacity, 'g', 4) +
+                      (di.invertColors ? QLatin1String(":i") : QLatin1String(""));
         if (di.colorFilter) {
             const ColorFilter& f = *di.colorFilter;
             key += QStringLiteral(":f%1:%2:%3").arg(int(f.kind)).arg(colorKey(f.color)).arg(int(f.blendMode));
             for (double m : f.matrix) key += QLatin1Char(',') + QString::number(m, 'g', 6);
         }
-        auto tex = cachedTexture(
-            w, key, [&] { return processDecorationImage(dp.image, di.colorFilter, di.invertColors, di.opacity); });
+        auto tex = cachedTexture(w, key, [&] {
+            return processDecorationImage(dp.image, di.colorFilter, di.invertColors, di.opacity);
+        });
         const QSizeF imagePx = tex ? QSizeF(tex->textureSize()) : QSizeF();
         if (tex) {
             root->textures.push_back(tex);
@@ -677,14 +713,16 @@ QSGNode* updateDecorationNode(QSGNode* old, QQuickItem* item, const DecorationPa
             if (di.centerSlice && !di.centerSlice->isEmpty()) {
                 const ImagePlacement pl = placeImage(di, imagePx, dp.rect, dp.direction);
                 const QRectF cs = *di.centerSlice;
-                QSGNode* np = ninePatch(w, tex.get(), pl.tiles.isEmpty() ? dp.rect : pl.tiles.first(), cs.left(),
-                                        cs.top(), imagePx.width() - cs.right(), imagePx.height() - cs.bottom(),
-                                        di.scale > 0 ? di.scale : 1.0, smooth);
+                QSGNode* np =
+                    ninePatch(w, tex.get(), pl.tiles.isEmpty() ? dp.rect : pl.tiles.first(), cs.left(),
+                              cs.top(), imagePx.width() - cs.right(), imagePx.height() - cs.bottom(),
+                              di.scale > 0 ? di.scale : 1.0, smooth);
                 root->appendChildNode(clipTo(r.shape, np));
             } else {
                 const ImagePlacement pl = placeImage(di, imagePx, dp.rect, dp.direction);
                 auto* group = new QSGNode;
-                for (const QRectF& t : pl.tiles) group->appendChildNode(imageNode(w, tex.get(), t, pl.source, smooth));
+                for (const QRectF& t : pl.tiles)
+                    group->appendChildNode(imageNode(w, tex.get(), t, pl.source, smooth));
                 root->appendChildNode(clipTo(r.shape, group));
             }
         }

@@ -15,10 +15,10 @@ namespace ui {
 
 // Everything the decoration painter needs for one box.
 struct DecorationPaint {
-    QRectF rect;                 // the box, in the item's coordinates
+    QRectF rect;  // the box, in the item's coordinates
     const BoxDecoration* decoration = nullptr;
     const ShapeDecoration* shapeDecoration = nullptr;  // used instead of `decoration` when set
-    QImage image;                // the decoration image, already decoded (SVGs rendered to size)
+    QImage image;  // the decoration image, already decoded (SVGs rendered to size)
     TextDirection direction = TextDirection::ltr;
     double devicePixelRatio = 1.0;
 };
@@ -60,8 +60,8 @@ ImagePlacement placeImage(const DecorationImage& image, QSizeF imagePixelSize, c
 
 // The nine (source, destination) rectangles of a nine-patch: insets l, t, r, b in image pixels
 // keep their size (divided by `dpr`), the edges and the centre stretch over `bounds`.
-QList<std::pair<QRectF, QRectF>> ninePatchPieces(QSizeF imageSize, const QRectF& bounds, double l, double t, double r,
-                                                 double b, double dpr);
+QList<std::pair<QRectF, QRectF>> ninePatchPieces(QSizeF imageSize, const QRectF& bounds, double l, double t,
+                                                 double r, double b, double dpr);
 
 // Applies colour filter, inversion and opacity of a decoration image to its pixels.
 QImage processDecorationImage(const QImage& image, const std::optional<ColorFilter>& filter, bool invert,

@@ -4,7 +4,8 @@
 
 namespace ui {
 
-Gradient Gradient::linear(QList<QColor> colors, Alignment begin, Alignment end, QList<double> stops, TileMode tileMode) {
+Gradient Gradient::linear(QList<QColor> colors, Alignment begin, Alignment end, QList<double> stops,
+                          TileMode tileMode) {
     Gradient g;
     g.kind = GradientKind::linear;
     g.colors = std::move(colors);
@@ -29,8 +30,8 @@ Gradient Gradient::radialGradient(QList<QColor> colors, Alignment center, double
     return g;
 }
 
-Gradient Gradient::sweep(QList<QColor> colors, Alignment center, double startAngle, double endAngle, QList<double> stops,
-                         TileMode tileMode) {
+Gradient Gradient::sweep(QList<QColor> colors, Alignment center, double startAngle, double endAngle,
+                         QList<double> stops, TileMode tileMode) {
     Gradient g;
     g.kind = GradientKind::sweep;
     g.colors = std::move(colors);
@@ -71,8 +72,10 @@ QColor Gradient::colorAt(double t) const {
 
 std::optional<double> Gradient::tile(double t) const {
     switch (tileMode) {
-        case TileMode::clamp: return std::clamp(t, 0.0, 1.0);
-        case TileMode::repeated: return t - std::floor(t);
+        case TileMode::clamp:
+            return std::clamp(t, 0.0, 1.0);
+        case TileMode::repeated:
+            return t - std::floor(t);
         case TileMode::mirror: {
             double m = std::fmod(t, 2.0);
             if (m < 0) m += 2.0;

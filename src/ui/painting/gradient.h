@@ -44,8 +44,9 @@ struct Gradient {
     static Gradient linear(QList<QColor> colors, Alignment begin = Alignment::centerLeft,
                            Alignment end = Alignment::centerRight, QList<double> stops = {},
                            TileMode tileMode = TileMode::clamp);
-    static Gradient radialGradient(QList<QColor> colors, Alignment center = Alignment::center, double radius = 0.5,
-                                   QList<double> stops = {}, TileMode tileMode = TileMode::clamp,
+    static Gradient radialGradient(QList<QColor> colors, Alignment center = Alignment::center,
+                                   double radius = 0.5, QList<double> stops = {},
+                                   TileMode tileMode = TileMode::clamp,
                                    std::optional<Alignment> focal = std::nullopt, double focalRadius = 0.0);
     static Gradient sweep(QList<QColor> colors, Alignment center = Alignment::center, double startAngle = 0.0,
                           double endAngle = 2.0 * std::numbers::pi, QList<double> stops = {},

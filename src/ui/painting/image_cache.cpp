@@ -99,8 +99,12 @@ void trim(Cache& c) {
 void load(const std::shared_ptr<ImageEntry>& entry) {
     const ImageSource& s = entry->source();
     switch (s.kind) {
-        case ImageSource::Kind::none: entry->setError(QStringLiteral("No image source")); return;
-        case ImageSource::Kind::bytes: entry->setBytes(s.bytes); return;
+        case ImageSource::Kind::none:
+            entry->setError(QStringLiteral("No image source"));
+            return;
+        case ImageSource::Kind::bytes:
+            entry->setBytes(s.bytes);
+            return;
         case ImageSource::Kind::file: {
             QFile f(s.location);
             if (!f.open(QIODevice::ReadOnly)) {
@@ -114,7 +118,8 @@ void load(const std::shared_ptr<ImageEntry>& entry) {
             Cache& c = cache();
             if (!c.network) c.network = new QNetworkAccessManager(QCoreApplication::instance());
             QNetworkRequest request{QUrl(s.location)};
-            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                 QNetworkRequest::NoLessSafeRedirectPolicy);
             QNetworkReply* reply = c.network->get(request);
             std::weak_ptr<ImageEntry> weak = entry;
             QObject::connect(reply, &QNetworkReply::finished, reply, [reply, weak] {
@@ -125,7 +130,8 @@ void load(const std::shared_ptr<ImageEntry>& entry) {
                 if (reply->error() != QNetworkReply::NoError && status == 0) {
                     e->setError(reply->errorString());
                 } else if (status != 200) {
-                    e->setError(QStringLiteral("HTTP status %1 for %2").arg(status).arg(e->source().location));
+                    e->setError(
+                        QStringLiteral("HTTP status %1 for %2").arg(status).arg(e->source().location));
                 } else {
                     e->setBytes(reply->readAll());
                 }
@@ -158,6 +164,8 @@ void ImageCache::clear() {
     cache().order.clear();
 }
 
-int ImageCache::size() { return int(cache().entries.size()); }
+int ImageCache::size() {
+    return int(cache().entries.size());
+}
 
 }  // namespace ui

@@ -16,7 +16,7 @@ namespace ui {
 // at once; network addresses load asynchronously and announce the result with changed().
 class ImageEntry : public QObject {
     Q_OBJECT
-public:
+  public:
     enum class Status { loading, ready, error };
 
     explicit ImageEntry(ImageSource source);
@@ -37,10 +37,10 @@ public:
     void setBytes(const QByteArray& bytes);
     void setError(const QString& error);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void changed();
 
-private:
+  private:
     ImageSource m_source;
     Status m_status = Status::loading;
     QString m_error;
@@ -52,7 +52,7 @@ private:
 // The per-process image cache: one entry per source while anyone holds it, and the most
 // recently used ones kept for reuse.
 class ImageCache {
-public:
+  public:
     // The entry for `source` (created and loading when new).
     static std::shared_ptr<ImageEntry> obtain(const ImageSource& source);
     // Drops every cached entry (entries in use stay alive with their holders).

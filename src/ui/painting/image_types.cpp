@@ -18,7 +18,8 @@ bool ImageSource::looksLikeSvg() const {
             if (kind == Kind::network && q >= 0) path.truncate(q);
             return path.endsWith(QLatin1String(".svg")) || path.endsWith(QLatin1String(".svgz"));
         }
-        case Kind::none: return false;
+        case Kind::none:
+            return false;
     }
     return false;
 }
@@ -28,9 +29,12 @@ QString ImageSource::cacheKey() const {
         case Kind::bytes:
             return QStringLiteral("bytes:") +
                    QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
-        case Kind::file: return QStringLiteral("file:") + location;
-        case Kind::network: return QStringLiteral("net:") + location;
-        case Kind::none: return {};
+        case Kind::file:
+            return QStringLiteral("file:") + location;
+        case Kind::network:
+            return QStringLiteral("net:") + location;
+        case Kind::none:
+            return {};
     }
     return {};
 }
@@ -51,8 +55,9 @@ FittedSizes applyBoxFit(BoxFit fit, const QSizeF& input, const QSizeF& output) {
                                        : QSizeF(output.width(), src.height() * output.width() / src.width());
             break;
         case BoxFit::cover:
-            src = outAspect > inAspect ? QSizeF(input.width(), input.width() * output.height() / output.width())
-                                       : QSizeF(input.height() * output.width() / output.height(), input.height());
+            src = outAspect > inAspect
+                      ? QSizeF(input.width(), input.width() * output.height() / output.width())
+                      : QSizeF(input.height() * output.width() / output.height(), input.height());
             dst = output;
             break;
         case BoxFit::fitWidth:
@@ -81,8 +86,9 @@ FittedSizes applyBoxFit(BoxFit fit, const QSizeF& input, const QSizeF& output) {
             src = input;
             dst = input;
             if (dst.width() > output.width() || dst.height() > output.height()) {
-                dst = outAspect > inAspect ? QSizeF(src.width() * output.height() / src.height(), output.height())
-                                           : QSizeF(output.width(), src.height() * output.width() / src.width());
+                dst = outAspect > inAspect
+                          ? QSizeF(src.width() * output.height() / src.height(), output.height())
+                          : QSizeF(output.width(), src.height() * output.width() / src.width());
             }
             break;
     }

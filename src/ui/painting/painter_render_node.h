@@ -11,7 +11,7 @@ namespace ui {
 // item's coordinates with the inherited clip and opacity. Subclasses paint; `bounds`
 // is the area they may touch.
 class PainterRenderNode : public QSGRenderNode {
-public:
+  public:
     QQuickWindow* window = nullptr;
     QRectF bounds;
 
@@ -31,7 +31,7 @@ public:
     RenderingFlags flags() const final { return BoundedRectRendering; }
     QRectF rect() const final { return bounds; }
 
-protected:
+  protected:
     virtual void paint(QPainter& painter) = 0;
 };
 

@@ -10,8 +10,11 @@ ContourShape ContourShape::of(const ShapeBorder& shape, const QRectF& rect) {
     ContourShape s;
     s.rect = rect;
     switch (shape.kind) {
-        case ShapeKind::rectangle: break;
-        case ShapeKind::roundedRectangle: s.radius = shape.radius.clampedTo(rect.size()); break;
+        case ShapeKind::rectangle:
+            break;
+        case ShapeKind::roundedRectangle:
+            s.radius = shape.radius.clampedTo(rect.size());
+            break;
         case ShapeKind::beveledRectangle:
             s.corners = CornerKind::beveled;
             s.radius = shape.radius.clampedTo(rect.size());
@@ -20,7 +23,9 @@ ContourShape ContourShape::of(const ShapeBorder& shape, const QRectF& rect) {
             s.corners = CornerKind::continuous;
             s.radius = shape.radius.clampedTo(rect.size());
             break;
-        case ShapeKind::stadium: s.radius = BorderRadius::circular(std::min(rect.width(), rect.height()) / 2); break;
+        case ShapeKind::stadium:
+            s.radius = BorderRadius::circular(std::min(rect.width(), rect.height()) / 2);
+            break;
         case ShapeKind::circle: {
             const double d = std::min(rect.width(), rect.height());
             const double w = d + (rect.width() - d) * shape.eccentricity;
@@ -42,16 +47,16 @@ ContourShape ContourShape::inflated(double l, double t, double r, double b) cons
         if (c.isZero()) return Radius{};
         return Radius{std::max(0.0, c.x + dx), std::max(0.0, c.y + dy)};
     };
-    s.radius = BorderRadius{grow(radius.topLeft, l, t), grow(radius.topRight, r, t), grow(radius.bottomLeft, l, b),
-                            grow(radius.bottomRight, r, b)}
+    s.radius = BorderRadius{grow(radius.topLeft, l, t), grow(radius.topRight, r, t),
+                            grow(radius.bottomLeft, l, b), grow(radius.bottomRight, r, b)}
                    .clampedTo(s.rect.size());
     return s;
 }
 
 int contourSegments(const ContourShape& shape) {
     double m = 0;
-    for (const Radius& r : {shape.radius.topLeft, shape.radius.topRight, shape.radius.bottomLeft,
-                            shape.radius.bottomRight})
+    for (const Radius& r :
+         {shape.radius.topLeft, shape.radius.topRight, shape.radius.bottomLeft, shape.radius.bottomRight})
         m = std::max({m, r.x, r.y});
     if (m <= 0) return 2;
     // about one point every 3 pixels of arc, even so that the middle splits colours cleanly
@@ -118,8 +123,12 @@ static QColor premultiplied(QColor c) {
 void TriangleBuffer::triangle(QPointF a, QColor ca, QPointF b, QColor cb, QPointF c, QColor cc) {
     auto v = [](QPointF p, QColor col) {
         const QColor pm = premultiplied(col);
-        return Vertex{float(p.x()), float(p.y()), (unsigned char)pm.red(), (unsigned char)pm.green(),
-                      (unsigned char)pm.blue(), (unsigned char)pm.alpha()};
+        return Vertex{float(p.x()),
+                      float(p.y()),
+                      (unsigned char)pm.red(),
+                      (unsigned char)pm.green(),
+                      (unsigned char)pm.blue(),
+                      (unsigned char)pm.alpha()};
     };
     m_vertices.append(v(a, ca));
     m_vertices.append(v(b, cb));
@@ -127,7 +136,8 @@ void TriangleBuffer::triangle(QPointF a, QColor ca, QPointF b, QColor cb, QPoint
 }
 
 void TriangleBuffer::fan(const QList<QPointF>& poly, QColor color) {
-    for (qsizetype i = 1; i + 1 < poly.size(); ++i) triangle(poly[0], color, poly[i], color, poly[i + 1], color);
+    for (qsizetype i = 1; i + 1 < poly.size(); ++i)
+        triangle(poly[0], color, poly[i], color, poly[i + 1], color);
 }
 
 void TriangleBuffer::ring(const QList<QPointF>& outer, const QList<QColor>& oc, const QList<QPointF>& inner,

@@ -41,7 +41,7 @@ QList<QPointF> contourPoints(const ContourShape& shape, int perCorner);
 
 // Collects coloured triangles (QSGGeometry::ColoredPoint2D, premultiplied colours).
 class TriangleBuffer {
-public:
+  public:
     void triangle(QPointF a, QColor ca, QPointF b, QColor cb, QPointF c, QColor cc);
     // Fan over a convex polygon in one colour.
     void fan(const QList<QPointF>& polygon, QColor color);
@@ -53,7 +53,7 @@ public:
     // Writes the triangles into `geometry` (reallocated to fit).
     void writeTo(QSGGeometry* geometry) const;
 
-private:
+  private:
     struct Vertex {
         float x, y;
         unsigned char r, g, b, a;

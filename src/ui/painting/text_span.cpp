@@ -23,9 +23,10 @@ bool TextSpan::layoutEquals(const TextSpan& o) const {
 }
 
 bool operator==(const TextSpan& a, const TextSpan& b) {
-    if (a.text != b.text || a.style != b.style || a.semanticsLabel != b.semanticsLabel || a.spellOut != b.spellOut ||
-        a.mouseCursor != b.mouseCursor || bool(a.onTap) != bool(b.onTap) || bool(a.onEnter) != bool(b.onEnter) ||
-        bool(a.onExit) != bool(b.onExit) || a.children.size() != b.children.size())
+    if (a.text != b.text || a.style != b.style || a.semanticsLabel != b.semanticsLabel ||
+        a.spellOut != b.spellOut || a.mouseCursor != b.mouseCursor || bool(a.onTap) != bool(b.onTap) ||
+        bool(a.onEnter) != bool(b.onEnter) || bool(a.onExit) != bool(b.onExit) ||
+        a.children.size() != b.children.size())
         return false;
     for (size_t i = 0; i < a.children.size(); ++i)
         if (!(a.children[i] == b.children[i])) return false;

@@ -68,7 +68,9 @@ QStringList FontLoader::resolveFamily(const QString& family) {
     return {family};
 }
 
-QString FontLoader::defaultFamily() { return QStringLiteral("Roboto"); }
+QString FontLoader::defaultFamily() {
+    return QStringLiteral("Roboto");
+}
 
 bool FontLoader::ensureIconFonts() {
     static int state = -1;

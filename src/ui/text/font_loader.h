@@ -12,14 +12,15 @@ namespace ui {
 // the families found in the font data, so text styles can name it whatever the font calls
 // itself. Everything here runs on the GUI thread.
 class FontLoader {
-public:
+  public:
     // Registers the font in `bytes` under `family`. Returns false when Qt cannot read it.
     static bool loadFromBytes(const QString& family, const QByteArray& bytes);
     // Reads the file and registers it (see loadFromBytes).
     static bool loadFromFile(const QString& family, const QString& path);
     // Fetches an http(s) address asynchronously and registers the font; `done` hears the result
     // (an error text, empty on success).
-    static void loadFromUrl(const QString& family, const QString& url, std::function<void(QString error)> done = {});
+    static void loadFromUrl(const QString& family, const QString& url,
+                            std::function<void(QString error)> done = {});
 
     // The Qt families to ask for when a style names `family` (the alias's families, or the
     // name itself).

@@ -15,6 +15,7 @@ namespace ui {
 //
 // Creates a node that draws `run` at `position` (glyph positions are relative to it) in `color`.
 // Call from updatePaintNode of `owner`.
-QSGNode* createGlyphNode(QQuickItem* owner, const QPointF& position, const QGlyphRun& run, const QColor& color);
+QSGNode* createGlyphNode(QQuickItem* owner, const QPointF& position, const QGlyphRun& run,
+                         const QColor& color);
 
 }  // namespace ui

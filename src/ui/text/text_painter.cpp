@@ -1,6 +1,7 @@
 #include "ui/text/text_painter.h"
 
 #include "ui/painting/painter_render_node.h"
+#include "ui/painting/scene_graph.h"
 
 #include "ui/painting/shape_geometry.h"
 #include "ui/text/font_loader.h"
@@ -184,7 +185,8 @@ void TextPainter::buildLayout(QTextLayout& layout, const QString& text, double l
     QTextOption option;
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     option.setTextDirection(m_direction == TextDirection::rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    option.setAlignment(m_align == TextAlign::justify ? Qt::AlignJustify : (Qt::AlignLeft | Qt::AlignAbsolute));
+    option.setAlignment(m_align == TextAlign::justify ? Qt::AlignJustify
+                                                      : (Qt::AlignLeft | Qt::AlignAbsolute));
     option.setUseDesignMetrics(true);
     layout.setTextOption(option);
     if (m_runs.size() > 1 || (m_runs.size() == 1 && m_runs[0]->font != m_rootFont))
@@ -244,7 +246,9 @@ double TextPainter::minIntrinsicWidth() {
     return *m_minIntrinsic;
 }
 
-double TextPainter::heightForWidth(double width) { return sizeFor(0, width).height(); }
+double TextPainter::heightForWidth(double width) {
+    return sizeFor(0, width).height();
+}
 
 QSizeF TextPainter::sizeFor(double minWidth, double maxWidth) {
     const double keepMin = m_lastMinWidth, keepMax = m_lastMaxWidth;
@@ -347,15 +351,26 @@ void TextPainter::positionLines() {
         line.height = h;
         line.baseline = y + ascent;
         line.naturalWidth = ql.naturalTextWidth();
-        if (m_align == TextAlign::justify && i + 1 < count && m_layoutText.at(ql.textStart() + ql.textLength() - 1) != QChar::LineSeparator)
+        if (m_align == TextAlign::justify && i + 1 < count &&
+            m_layoutText.at(ql.textStart() + ql.textLength() - 1) != QChar::LineSeparator)
             line.naturalWidth = width;
         double f = 0;
         switch (m_align) {
-            case TextAlign::left: f = 0; break;
-            case TextAlign::right: f = 1; break;
-            case TextAlign::center: f = 0.5; break;
-            case TextAlign::start: f = rtl ? 1 : 0; break;
-            case TextAlign::end: f = rtl ? 0 : 1; break;
+            case TextAlign::left:
+                f = 0;
+                break;
+            case TextAlign::right:
+                f = 1;
+                break;
+            case TextAlign::center:
+                f = 0.5;
+                break;
+            case TextAlign::start:
+                f = rtl ? 1 : 0;
+                break;
+            case TextAlign::end:
+                f = rtl ? 0 : 1;
+                break;
             case TextAlign::justify: {
                 // justified lines fill the width; the last line of a paragraph sits at the start
                 const bool justified = ql.naturalTextWidth() >= width - 0.5 && i + 1 < count;
@@ -379,7 +394,9 @@ void TextPainter::positionLines() {
     m_size.setHeight(std::ceil(y));
 }
 
-int TextPainter::lineCount() const { return int(m_lines.size()); }
+int TextPainter::lineCount() const {
+    return int(m_lines.size());
+}
 
 QRectF TextPainter::lineRect(int i) const {
     if (i < 0 || i >= int(m_lines.size())) return {};
@@ -392,7 +409,9 @@ double TextPainter::lineBaseline(int i) const {
     return m_lines[size_t(i)].baseline;
 }
 
-QString TextPainter::layoutText() const { return m_layoutText; }
+QString TextPainter::layoutText() const {
+    return m_layoutText;
+}
 
 double TextPainter::distanceToBaseline(TextBaseline b) const {
     if (m_lines.empty()) return QFontMetricsF(m_rootFont).ascent();
@@ -445,7 +464,9 @@ void decorationLine(QList<Piece>& out, double x1, double x2, double y, double t,
                     const QColor& c) {
     if (x2 < x1) std::swap(x1, x2);
     switch (style) {
-        case TextDecorationStyle::solid: rectPiece(out, x1, x2, y - t / 2, y + t / 2, c); break;
+        case TextDecorationStyle::solid:
+            rectPiece(out, x1, x2, y - t / 2, y + t / 2, c);
+            break;
         case TextDecorationStyle::double_:
             rectPiece(out, x1, x2, y - t / 2, y + t / 2, c);
             rectPiece(out, x1, x2, y + t * 1.5, y + t * 2.5, c);
@@ -454,7 +475,8 @@ void decorationLine(QList<Piece>& out, double x1, double x2, double y, double t,
         case TextDecorationStyle::dashed: {
             const double dash = style == TextDecorationStyle::dotted ? t : 4 * t;
             const double gap = style == TextDecorationStyle::dotted ? t : 2 * t;
-            for (double x = x1; x < x2; x += dash + gap) rectPiece(out, x, std::min(x + dash, x2), y - t / 2, y + t / 2, c);
+            for (double x = x1; x < x2; x += dash + gap)
+                rectPiece(out, x, std::min(x + dash, x2), y - t / 2, y + t / 2, c);
             break;
         }
         case TextDecorationStyle::wavy: {
@@ -464,8 +486,8 @@ void decorationLine(QList<Piece>& out, double x1, double x2, double y, double t,
             for (double x = x1; x < x2; x += step) {
                 const double xe = std::min(x + step, x2);
                 QPolygonF q;
-                q << QPointF(x, yAt(x) - t / 2) << QPointF(xe, yAt(xe) - t / 2) << QPointF(xe, yAt(xe) + t / 2)
-                  << QPointF(x, yAt(x) + t / 2);
+                q << QPointF(x, yAt(x) - t / 2) << QPointF(xe, yAt(xe) - t / 2)
+                  << QPointF(xe, yAt(xe) + t / 2) << QPointF(x, yAt(x) + t / 2);
                 out.append({q, c});
             }
             break;
@@ -476,7 +498,8 @@ void decorationLine(QList<Piece>& out, double x1, double x2, double y, double t,
 }  // namespace
 
 // Backgrounds (below the glyphs) and decoration lines (above them) of every run on every line.
-static void collectPieces(const QTextLayout& layout, const std::vector<std::unique_ptr<TextPainter::Run>>& runs,
+static void collectPieces(const QTextLayout& layout,
+                          const std::vector<std::unique_ptr<TextPainter::Run>>& runs,
                           const std::vector<TextPainter::Line>& lines, int textLength, QList<Piece>& below,
                           QList<Piece>& above);
 
@@ -493,8 +516,8 @@ void TextPainter::paint(QPainter& p, const QPointF& offset) const {
         const QTextLine ql = m_layout->lineAt(l.qtIndex);
         for (const auto& r : m_runs) {
             const int from = std::max(r->start, ql.textStart());
-            const int to = std::min<int>({r->start + r->length, ql.textStart() + ql.textLength(),
-                                          int(m_layoutText.size())});
+            const int to = std::min<int>(
+                {r->start + r->length, ql.textStart() + ql.textLength(), int(m_layoutText.size())});
             const bool lastRun = r.get() == m_runs.back().get();
             const int end = lastRun ? ql.textStart() + ql.textLength() : to;
             if (end <= from) continue;
@@ -513,7 +536,8 @@ void TextPainter::paint(QPainter& p, const QPointF& offset) const {
     p.restore();
 }
 
-static void collectPieces(const QTextLayout& layout, const std::vector<std::unique_ptr<TextPainter::Run>>& runs,
+static void collectPieces(const QTextLayout& layout,
+                          const std::vector<std::unique_ptr<TextPainter::Run>>& runs,
                           const std::vector<TextPainter::Line>& lines, int textLength, QList<Piece>& below,
                           QList<Piece>& above) {
     for (const TextPainter::Line& l : lines) {
@@ -534,9 +558,12 @@ static void collectPieces(const QTextLayout& layout, const std::vector<std::uniq
                 const QColor c = r->style.decorationColor.value_or(r->style.color.value_or(QColor(0, 0, 0)));
                 const TextDecorationStyle st = r->style.decorationStyle.value_or(TextDecorationStyle::solid);
                 const TextDecoration d = *r->style.decoration;
-                if (d.has(TextDecoration::underline)) decorationLine(above, x1, x2, l.baseline + fm.underlinePos(), t, st, c);
-                if (d.has(TextDecoration::overline)) decorationLine(above, x1, x2, l.baseline - fm.ascent() + t / 2, t, st, c);
-                if (d.has(TextDecoration::lineThrough)) decorationLine(above, x1, x2, l.baseline - fm.strikeOutPos(), t, st, c);
+                if (d.has(TextDecoration::underline))
+                    decorationLine(above, x1, x2, l.baseline + fm.underlinePos(), t, st, c);
+                if (d.has(TextDecoration::overline))
+                    decorationLine(above, x1, x2, l.baseline - fm.ascent() + t / 2, t, st, c);
+                if (d.has(TextDecoration::lineThrough))
+                    decorationLine(above, x1, x2, l.baseline - fm.strikeOutPos(), t, st, c);
             }
         }
     }
@@ -546,10 +573,10 @@ namespace {
 
 // Under the software renderer, backgrounds and decoration lines are painted with QPainter.
 class PiecesPainterNode : public PainterRenderNode {
-public:
+  public:
     QList<Piece> pieces;
 
-protected:
+  protected:
     void paint(QPainter& p) override {
         p.setPen(Qt::NoPen);
         p.setRenderHint(QPainter::Antialiasing);
@@ -559,7 +586,7 @@ protected:
 
 QSGNode* piecesNode(QQuickItem* owner, const QList<Piece>& pieces, const QPointF& offset) {
     QQuickWindow* w = owner->window();
-    if (w->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+    if (usesSoftwareRenderer(w)) {
         auto* n = new PiecesPainterNode;
         n->window = w;
         for (const Piece& pc : pieces) {
@@ -575,14 +602,7 @@ QSGNode* piecesNode(QQuickItem* owner, const QList<Piece>& pieces, const QPointF
         for (QPointF& pt : pts) pt += offset;
         buf.fan(pts, pc.color);
     }
-    auto* node = new QSGGeometryNode;
-    auto* g = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0);
-    buf.writeTo(g);
-    node->setGeometry(g);
-    node->setFlag(QSGNode::OwnsGeometry);
-    node->setMaterial(new QSGVertexColorMaterial);
-    node->setFlag(QSGNode::OwnsMaterial);
-    return node;
+    return newColoredTrianglesNode(buf);
 }
 
 }  // namespace
@@ -605,7 +625,8 @@ QSGNode* TextPainter::updateNode(QSGNode* old, QQuickItem* owner, const QPointF&
         for (const auto& r : m_runs) {
             const int from = std::max(r->start, ql.textStart());
             int to = std::min(r->start + r->length, ql.textStart() + ql.textLength());
-            if (r.get() == m_runs.back().get()) to = std::min<int>(ql.textStart() + ql.textLength(), int(m_layoutText.size()));
+            if (r.get() == m_runs.back().get())
+                to = std::min<int>(ql.textStart() + ql.textLength(), int(m_layoutText.size()));
             if (to <= from) continue;
             const QList<QGlyphRun> glyphs = ql.glyphRuns(from, to - from);
             const QColor color = r->style.color.value_or(QColor(0, 0, 0));
@@ -622,7 +643,8 @@ QSGNode* TextPainter::updateNode(QSGNode* old, QQuickItem* owner, const QPointF&
                 QList<QPointF> keepPos;
                 const QList<QPointF> adv = g.rawFont().advancesForGlyphIndexes(idx);
                 for (qsizetype i = 0; i < idx.size(); ++i) {
-                    const double x = pos[i].x() + (i < adv.size() ? adv[i].x() / 2 : 0);  // the glyph's middle
+                    const double x =
+                        pos[i].x() + (i < adv.size() ? adv[i].x() / 2 : 0);  // the glyph's middle
                     if (x < fadeStart) {
                         keepIdx << idx[i];
                         keepPos << pos[i];

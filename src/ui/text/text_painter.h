@@ -31,7 +31,7 @@ QFont fontForStyle(const TextStyle& style, double scale = 1.0);
 // constraints (so short text hugs its content), lines wrap at word boundaries when `softWrap`,
 // `maxLines` cuts the lines and an ellipsis overflow elides the last line.
 class TextPainter {
-public:
+  public:
     TextPainter();
     ~TextPainter();
 
@@ -91,7 +91,7 @@ public:
     struct Run;
     struct Line;
 
-private:
+  private:
     void ensureFlattened();
     void flatten(const TextSpan& span, const TextStyle& parent, int depth);
     void buildLayout(QTextLayout& layout, const QString& text, double lineWidth, bool wrap) const;

@@ -20,21 +20,27 @@ void DecoratedBox::updateRenderObject(BuildContext& context, RenderBox& r) const
 
 // A foreground decoration has to paint above the child's items: a child item stacked on top.
 class DecorationOverlay : public QQuickItem {
-public:
+  public:
     explicit DecorationOverlay(RenderDecoratedBox* owner) : m_owner(owner) {
         setFlag(ItemHasContents, true);
         setParentItem(owner);
         setZ(1e6);
     }
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override { return m_owner->paintNode(old, this); }
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
+        return m_owner->paintNode(old, this);
+    }
 
-private:
+  private:
     RenderDecoratedBox* m_owner;
 };
 
-RenderDecoratedBox::RenderDecoratedBox() { setFlag(ItemHasContents, true); }
+RenderDecoratedBox::RenderDecoratedBox() {
+    setFlag(ItemHasContents, true);
+}
 
-RenderDecoratedBox::~RenderDecoratedBox() { QObject::disconnect(m_imageConnection); }
+RenderDecoratedBox::~RenderDecoratedBox() {
+    QObject::disconnect(m_imageConnection);
+}
 
 void RenderDecoratedBox::setDecoration(const BoxDecoration& d, const std::optional<ShapeDecoration>& shape,
                                        DecorationPosition position, TextDirection direction) {
@@ -72,7 +78,9 @@ void RenderDecoratedBox::watchImage() {
     });
 }
 
-bool RenderDecoratedBox::imageReady() const { return m_image && m_image->isReady(); }
+bool RenderDecoratedBox::imageReady() const {
+    return m_image && m_image->isReady();
+}
 
 void RenderDecoratedBox::performLayout() {
     RenderProxyBox::performLayout();
@@ -90,7 +98,8 @@ QSGNode* RenderDecoratedBox::paintNode(QSGNode* old, QQuickItem* item) {
     p.shapeDecoration = m_shape ? &*m_shape : nullptr;
     p.direction = m_direction;
     p.devicePixelRatio = item->window() ? item->window()->effectiveDevicePixelRatio() : 1.0;
-    if (m_image && m_image->isReady()) p.image = m_image->imageForSize((size() * p.devicePixelRatio).toSize());
+    if (m_image && m_image->isReady())
+        p.image = m_image->imageForSize((size() * p.devicePixelRatio).toSize());
     return updateDecorationNode(old, item, p);
 }
 

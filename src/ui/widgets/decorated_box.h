@@ -13,7 +13,7 @@ namespace ui {
 // Paints a decoration behind (or in front of) its child and takes the child's size. One of
 // `decoration` (a box) or `shapeDecoration` (any outline) is painted.
 class DecoratedBox : public SingleChildRenderObjectWidget {
-public:
+  public:
     struct Args {
         Key key;
         BoxDecoration decoration;
@@ -38,7 +38,7 @@ public:
 // The render box of DecoratedBox. Decoration images are loaded through the image cache and
 // repaint when they arrive.
 class RenderDecoratedBox : public RenderProxyBox {
-public:
+  public:
     RenderDecoratedBox();
     ~RenderDecoratedBox() override;
 
@@ -49,12 +49,12 @@ public:
     // True once the decoration image (if any) has loaded.
     bool imageReady() const;
 
-protected:
+  protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     bool hitTestSelf(const QPointF& position) override;
     void performLayout() override;
 
-private:
+  private:
     friend class DecorationOverlay;
     QSGNode* paintNode(QSGNode* old, QQuickItem* item);
     void watchImage();

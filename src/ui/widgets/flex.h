@@ -51,9 +51,10 @@ struct FlexLineArgs {
     WidgetList children;
 
     Flex::Args withDirection(Axis direction) && {
-        return Flex::Args{std::move(key), direction, mainAxisAlignment, mainAxisSize, crossAxisAlignment,
-                          textDirection, verticalDirection, textBaseline, spacing, Clip::none,
-                          std::move(children)};
+        return Flex::Args{std::move(key),    direction,          mainAxisAlignment,
+                          mainAxisSize,      crossAxisAlignment, textDirection,
+                          verticalDirection, textBaseline,       spacing,
+                          Clip::none,        std::move(children)};
     }
 };
 
@@ -70,7 +71,6 @@ class Column : public Flex {
     using Args = FlexLineArgs;
     explicit Column(Args a) : Flex(std::move(a).withDirection(Axis::vertical)) {}
 };
-
 
 // Gives a flex child a flex factor: it shares the free main-axis space, exactly (tight fit) or
 // at most (loose fit).

@@ -56,8 +56,10 @@ WidgetPtr Icon::build(BuildContext& context) const {
     axis("GRAD", args.grade, theme.grade);
     axis("opsz", args.opticalSize, theme.opticalSize);
     if (!variations.isEmpty()) style.fontVariations = variations;
-    if (args.shadows) style.shadows = args.shadows;
-    else if (theme.shadows) style.shadows = theme.shadows;
+    if (args.shadows)
+        style.shadows = args.shadows;
+    else if (theme.shadows)
+        style.shadows = theme.shadows;
     const char32_t cp = args.icon->codePoint;
     TextSpan span{.text = QString::fromUcs4(&cp, 1), .style = style};
     span.semanticsLabel = args.semanticsLabel;

@@ -34,13 +34,14 @@ struct IconThemeData {
 };
 
 class IconTheme : public InheritedWidget {
-public:
+  public:
     struct Args {
         Key key;
         IconThemeData data;
         WidgetPtr child;
     };
-    explicit IconTheme(Args a) : InheritedWidget(std::move(a.key), std::move(a.child)), data(std::move(a.data)) {}
+    explicit IconTheme(Args a)
+        : InheritedWidget(std::move(a.key), std::move(a.child)), data(std::move(a.data)) {}
     const IconThemeData data;
     bool updateShouldNotify(const InheritedWidget& old) const override {
         return static_cast<const IconTheme&>(old).data != data;
@@ -53,7 +54,7 @@ public:
 // variations (fill "FILL", weight "wght", grade "GRAD", optical size "opsz"); Qt 6.4 applies only
 // the weight (as the nearest face).
 class Icon : public StatelessWidget {
-public:
+  public:
     struct Args {
         Key key;
         std::optional<IconData> icon;

@@ -26,7 +26,7 @@ std::shared_ptr<const Image> Image::network(QString url, Args a) {
 namespace {
 
 class ImageState : public State<Image> {
-public:
+  public:
     void initState() override { resolve(); }
     void didUpdateWidget(const Image& old) override {
         if (!(old.args.source == widget().args.source)) resolve();
@@ -35,10 +35,12 @@ public:
 
     WidgetPtr build(BuildContext& context) override {
         const Image::Args& a = widget().args;
-        if (m_entry->status() == ImageEntry::Status::error && a.errorBuilder) return a.errorBuilder(context, m_entry->error());
+        if (m_entry->status() == ImageEntry::Status::error && a.errorBuilder)
+            return a.errorBuilder(context, m_entry->error());
         // Without gapless playback a new source shows nothing until it has loaded.
         std::shared_ptr<ImageEntry> shown = m_entry;
-        if (!m_entry->isReady() && a.gaplessPlayback && m_previous && m_previous->isReady()) shown = m_previous;
+        if (!m_entry->isReady() && a.gaplessPlayback && m_previous && m_previous->isReady())
+            shown = m_previous;
         const TextDirection dir = Directionality::of(context);
         return make<RawImage>(RenderImage::Config{
             .entry = shown,
@@ -56,7 +58,7 @@ public:
         });
     }
 
-private:
+  private:
     void resolve() {
         QObject::disconnect(m_connection);
         m_previous = m_entry;
@@ -74,7 +76,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<StateBase> Image::createState() const { return std::make_unique<ImageState>(); }
+std::unique_ptr<StateBase> Image::createState() const {
+    return std::make_unique<ImageState>();
+}
 
 RenderBox* RawImage::createRenderObject(BuildContext& context) const {
     auto* box = new RenderImage;
@@ -82,16 +86,20 @@ RenderBox* RawImage::createRenderObject(BuildContext& context) const {
     return box;
 }
 
-void RawImage::updateRenderObject(BuildContext&, RenderBox& r) const { static_cast<RenderImage&>(r).setConfig(config); }
+void RawImage::updateRenderObject(BuildContext&, RenderBox& r) const {
+    static_cast<RenderImage&>(r).setConfig(config);
+}
 
-RenderImage::RenderImage() { setFlag(ItemHasContents, true); }
+RenderImage::RenderImage() {
+    setFlag(ItemHasContents, true);
+}
 RenderImage::~RenderImage() = default;
 
 void RenderImage::setConfig(Config c) {
     // The same entry may have finished loading since the last layout: compare what was laid out.
     const QSize shown = c.entry && c.entry->isReady() ? c.entry->intrinsicSize() : QSize();
-    const bool layoutChanged = c.width != m_config.width || c.height != m_config.height || c.scale != m_config.scale ||
-                               shown != m_laidOutImageSize;
+    const bool layoutChanged = c.width != m_config.width || c.height != m_config.height ||
+                               c.scale != m_config.scale || shown != m_laidOutImageSize;
     m_laidOutImageSize = shown;
     m_config = std::move(c);
     if (layoutChanged) markNeedsLayout();
@@ -115,21 +123,29 @@ void RenderImage::performLayout() {
     markNeedsPaint();
 }
 
-QSizeF RenderImage::computeDryLayout(const BoxConstraints& c) const { return sizeFor(c); }
+QSizeF RenderImage::computeDryLayout(const BoxConstraints& c) const {
+    return sizeFor(c);
+}
 
 double RenderImage::computeMinIntrinsicWidth(double h) const {
     if (!m_config.width && !m_config.height) return 0;
-    return sizeFor(BoxConstraints::tightFor(std::nullopt, std::isfinite(h) ? std::optional<double>(h) : std::nullopt)).width();
+    return sizeFor(BoxConstraints::tightFor(std::nullopt,
+                                            std::isfinite(h) ? std::optional<double>(h) : std::nullopt))
+        .width();
 }
 double RenderImage::computeMaxIntrinsicWidth(double h) const {
-    return sizeFor(BoxConstraints::tightFor(std::nullopt, std::isfinite(h) ? std::optional<double>(h) : std::nullopt)).width();
+    return sizeFor(BoxConstraints::tightFor(std::nullopt,
+                                            std::isfinite(h) ? std::optional<double>(h) : std::nullopt))
+        .width();
 }
 double RenderImage::computeMinIntrinsicHeight(double w) const {
     if (!m_config.width && !m_config.height) return 0;
-    return sizeFor(BoxConstraints::tightFor(std::isfinite(w) ? std::optional<double>(w) : std::nullopt)).height();
+    return sizeFor(BoxConstraints::tightFor(std::isfinite(w) ? std::optional<double>(w) : std::nullopt))
+        .height();
 }
 double RenderImage::computeMaxIntrinsicHeight(double w) const {
-    return sizeFor(BoxConstraints::tightFor(std::isfinite(w) ? std::optional<double>(w) : std::nullopt)).height();
+    return sizeFor(BoxConstraints::tightFor(std::isfinite(w) ? std::optional<double>(w) : std::nullopt))
+        .height();
 }
 
 QSGNode* RenderImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -152,7 +168,8 @@ QSGNode* RenderImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     QImage pixels;
     if (e.isSvg()) {
         // Vector images are drawn at the size they take on screen (contain by default).
-        const FittedSizes fs = applyBoxFit(m_config.fit.value_or(BoxFit::contain), QSizeF(e.intrinsicSize()), size());
+        const FittedSizes fs =
+            applyBoxFit(m_config.fit.value_or(BoxFit::contain), QSizeF(e.intrinsicSize()), size());
         const QSize px = (fs.destination * dpr).toSize().expandedTo(QSize(1, 1));
         pixels = e.imageForSize(px);
         di.fit = BoxFit::fill;

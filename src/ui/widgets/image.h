@@ -18,7 +18,7 @@ namespace ui {
 // asynchronously through the per-process image cache; until then the widget is empty (sized by
 // `width`/`height` when given). When loading fails, `errorBuilder` (if any) is shown instead.
 class Image : public StatefulWidget {
-public:
+  public:
     using ErrorBuilder = std::function<WidgetPtr(BuildContext&, const QString& error)>;
     struct Args {
         Key key;
@@ -51,7 +51,7 @@ public:
 
 // The render box that paints one decoded image with fit, alignment, repeat and a colour filter.
 class RenderImage : public RenderBox {
-public:
+  public:
     RenderImage();
     ~RenderImage() override;
     struct Config {
@@ -71,7 +71,7 @@ public:
     const Config& config() const { return m_config; }
     bool hasImage() const { return m_config.entry && m_config.entry->isReady(); }
 
-protected:
+  protected:
     void performLayout() override;
     QSizeF computeDryLayout(const BoxConstraints& constraints) const override;
     double computeMinIntrinsicWidth(double height) const override;
@@ -81,7 +81,7 @@ protected:
     bool hitTestSelf(const QPointF&) override { return true; }
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
-private:
+  private:
     QSizeF sizeFor(const BoxConstraints& c) const;
     QSizeF logicalImageSize() const;
     Config m_config;
@@ -90,7 +90,7 @@ private:
 
 // A leaf widget around RenderImage for an already obtained cache entry.
 class RawImage : public LeafRenderObjectWidget {
-public:
+  public:
     explicit RawImage(RenderImage::Config config, Key key = {})
         : LeafRenderObjectWidget(std::move(key)), config(std::move(config)) {}
     const RenderImage::Config config;

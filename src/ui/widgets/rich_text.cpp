@@ -24,7 +24,9 @@ void RichText::updateRenderObject(BuildContext& context, RenderBox& r) const {
     p.setTextScaleFactor(args.textScaleFactor);
 }
 
-RenderParagraph::RenderParagraph() { setFlag(ItemHasContents, true); }
+RenderParagraph::RenderParagraph() {
+    setFlag(ItemHasContents, true);
+}
 
 void RenderParagraph::changed(bool layout) {
     if (layout && m_painter.needsLayout()) markNeedsLayout();
@@ -91,16 +93,23 @@ void RenderParagraph::performLayout() {
 
 QSizeF RenderParagraph::computeDryLayout(const BoxConstraints& c) const {
     const bool widthMatters = m_softWrap || m_overflow == TextOverflow::ellipsis;
-    return c.constrain(m_painter.sizeFor(c.minWidth, widthMatters ? c.maxWidth : std::numeric_limits<double>::infinity()));
+    return c.constrain(
+        m_painter.sizeFor(c.minWidth, widthMatters ? c.maxWidth : std::numeric_limits<double>::infinity()));
 }
 
-double RenderParagraph::computeMinIntrinsicWidth(double) const { return m_painter.minIntrinsicWidth(); }
-double RenderParagraph::computeMaxIntrinsicWidth(double) const { return m_painter.maxIntrinsicWidth(); }
+double RenderParagraph::computeMinIntrinsicWidth(double) const {
+    return m_painter.minIntrinsicWidth();
+}
+double RenderParagraph::computeMaxIntrinsicWidth(double) const {
+    return m_painter.maxIntrinsicWidth();
+}
 
 double RenderParagraph::computeMinIntrinsicHeight(double width) const {
     return m_painter.heightForWidth(std::isfinite(width) ? width : std::numeric_limits<double>::infinity());
 }
-double RenderParagraph::computeMaxIntrinsicHeight(double width) const { return computeMinIntrinsicHeight(width); }
+double RenderParagraph::computeMaxIntrinsicHeight(double width) const {
+    return computeMinIntrinsicHeight(width);
+}
 
 std::optional<double> RenderParagraph::computeDistanceToActualBaseline(TextBaseline b) const {
     return m_painter.distanceToBaseline(b);

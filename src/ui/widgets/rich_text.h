@@ -12,7 +12,7 @@ namespace ui {
 // Paints a tree of text spans. The root span's style should be complete (Text merges the
 // ambient default style in); unset members fall back to the toolkit defaults.
 class RichText : public LeafRenderObjectWidget {
-public:
+  public:
     struct Args {
         Key key;
         TextSpan text;
@@ -32,7 +32,7 @@ public:
 
 // The render box of RichText: lays text out with the constraints' width and paints glyph nodes.
 class RenderParagraph : public RenderBox {
-public:
+  public:
     RenderParagraph();
 
     void setText(const TextSpan& span);
@@ -49,7 +49,7 @@ public:
     const TextSpan* spanAt(const QPointF& position) const { return m_painter.spanAt(position); }
     QString debugText() const override { return m_painter.text().toPlainText(); }
 
-protected:
+  protected:
     void performLayout() override;
     QSizeF computeDryLayout(const BoxConstraints& constraints) const override;
     double computeMinIntrinsicWidth(double height) const override;
@@ -60,7 +60,7 @@ protected:
     bool hitTestSelf(const QPointF&) override { return true; }
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
-private:
+  private:
     void changed(bool layout);
     void layoutText(const BoxConstraints& c);
 

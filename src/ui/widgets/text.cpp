@@ -7,8 +7,8 @@ namespace ui {
 
 bool DefaultTextStyle::updateShouldNotify(const InheritedWidget& o) const {
     const auto& old = static_cast<const DefaultTextStyle&>(o);
-    return old.style != style || old.textAlign != textAlign || old.softWrap != softWrap || old.overflow != overflow ||
-           old.maxLines != maxLines;
+    return old.style != style || old.textAlign != textAlign || old.softWrap != softWrap ||
+           old.overflow != overflow || old.maxLines != maxLines;
 }
 
 DefaultTextStyle::Values DefaultTextStyle::of(BuildContext& context) {

@@ -10,7 +10,7 @@ namespace ui {
 
 // The text style, alignment and line rules that Text widgets below inherit.
 class DefaultTextStyle : public InheritedWidget {
-public:
+  public:
     struct Args {
         Key key;
         TextStyle style;
@@ -53,7 +53,7 @@ public:
 // A run of text in one style (or a tree of spans), with the ambient default style merged in.
 // Unset line rules come from the DefaultTextStyle in scope.
 class Text : public StatelessWidget {
-public:
+  public:
     struct Args {
         Key key;
         QString data;

@@ -43,8 +43,10 @@ void FakePlatformServices::readWindowMedia(std::function<void(const WindowMediaD
     QTimer::singleShot(0, [w = window, done = std::move(done)] { done(w); });
 }
 
-FakeProtocol::FakeProtocol(QString address, Script script, DisconnectCallback onDisconnect, MessageCallback onMessage)
-    : KivoServerProtocol(std::move(onDisconnect), std::move(onMessage)), address(std::move(address)),
+FakeProtocol::FakeProtocol(QString address, Script script, DisconnectCallback onDisconnect,
+                           MessageCallback onMessage)
+    : KivoServerProtocol(std::move(onDisconnect), std::move(onMessage)),
+      address(std::move(address)),
       script_(script) {}
 
 void FakeProtocol::connect(ConnectCallback done) {

@@ -14,7 +14,7 @@ namespace kivo::test {
 
 // A clock that moves only when the test advances it.
 class ManualClock : public SessionClock {
-public:
+  public:
     qint64 nowMs() const override { return now_; }
     void singleShot(int delayMs, QObject* context, std::function<void()> callback) override;
 
@@ -24,7 +24,7 @@ public:
     const QList<int>& requestedDelays() const { return delays_; }
     int pendingTimers() const { return int(timers_.size()); }
 
-private:
+  private:
     struct Timer {
         qint64 due;
         quint64 order;
@@ -39,7 +39,7 @@ private:
 
 // Clipboard in memory, launched addresses recorded, window values given by the test.
 class FakePlatformServices : public PlatformServices {
-public:
+  public:
     QString clipboard;
     bool clipboardFails = false;
     QList<QUrl> opened;
@@ -53,7 +53,7 @@ public:
     void readWindowMedia(std::function<void(const WindowMediaData&)> done) override;
     void setBrowserContextMenuEnabled(bool enabled) override { contextMenuEnabled = enabled; }
 
-protected:
+  protected:
     bool openUrl(const QUrl& url, const WebBrowserOptions&) override {
         opened.push_back(url);
         return true;
@@ -64,7 +64,7 @@ protected:
 // told to), records what is sent and lets the test deliver messages and losses.
 class FakeProtocol : public KivoServerProtocol {
     Q_OBJECT
-public:
+  public:
     struct Script {
         bool isLocal = true;
         int defaultIntervalMs = 200;
@@ -89,7 +89,7 @@ public:
     QStringList* log = nullptr;  // the network's record of every message sent
     bool closed = false;
 
-private:
+  private:
     Script script_;
 };
 

@@ -2,8 +2,8 @@
 
 namespace kivo::test {
 
-Control makeControl(const QString& id, const QString& parent, const QString& type, const QStringList& children,
-                    const QList<std::pair<QString, QString>>& attrs) {
+Control makeControl(const QString& id, const QString& parent, const QString& type,
+                    const QStringList& children, const QList<std::pair<QString, QString>>& attrs) {
     return Control(id, parent, type, std::nullopt, children, AttrMap::fromEntries(attrs));
 }
 
@@ -15,7 +15,9 @@ AppState stateWith(const QList<Control>& controls) {
         map.insert(c.id(), c);
         hasPage = hasPage || c.id() == u"page";
     }
-    if (!hasPage) map.insert(QStringLiteral("page"), makeControl(QStringLiteral("page"), QString(), QStringLiteral("page")));
+    if (!hasPage)
+        map.insert(QStringLiteral("page"),
+                   makeControl(QStringLiteral("page"), QString(), QStringLiteral("page")));
     return state.copyWith({.sessionId = QStringLiteral("s1"), .isLoading = false, .controls = map});
 }
 

@@ -9,8 +9,8 @@
 namespace kivo::test {
 
 // A control with attributes given as name/text pairs.
-Control makeControl(const QString& id, const QString& parent, const QString& type, const QStringList& children = {},
-                    const QList<std::pair<QString, QString>>& attrs = {});
+Control makeControl(const QString& id, const QString& parent, const QString& type,
+                    const QStringList& children = {}, const QList<std::pair<QString, QString>>& attrs = {});
 
 // A registered state (not loading, session "s1") holding the given controls; a
 // "page" control is added when the list has none.

@@ -15,33 +15,33 @@ TestServer::~TestServer() {
 
 bool TestServer::listen() {
     switch (kind_) {
-    case Kind::tcp:
-        tcp_ = std::make_unique<QTcpServer>();
-        QObject::connect(tcp_.get(), &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = tcp_->nextPendingConnection()) accept(s);
-        });
-        return tcp_->listen(QHostAddress::LocalHost, 0);
-    case Kind::unixSocket:
-        local_ = std::make_unique<QLocalServer>();
-        local_->setSocketOptions(QLocalServer::UserAccessOption);
-        QObject::connect(local_.get(), &QLocalServer::newConnection, this, [this] {
-            while (QLocalSocket* s = local_->nextPendingConnection()) accept(s);
-        });
-        return dir_.isValid() && local_->listen(dir_.filePath(QStringLiteral("kivo.sock")));
-    case Kind::webSocket:
-        ws_ = std::make_unique<QWebSocketServer>(QStringLiteral("test"), QWebSocketServer::NonSecureMode);
-        QObject::connect(ws_.get(), &QWebSocketServer::newConnection, this, [this] {
-            while (QWebSocket* s = ws_->nextPendingConnection()) {
-                if (socket_) socket_->abort();
-                socket_ = s;
-                s->setParent(this);
-                ++connections_;
-                QObject::connect(s, &QWebSocket::textMessageReceived, this, &TestServer::onText);
-                QObject::connect(s, &QWebSocket::disconnected, this, &TestServer::clientDisconnected);
-                Q_EMIT clientConnected();
-            }
-        });
-        return ws_->listen(QHostAddress::LocalHost, 0);
+        case Kind::tcp:
+            tcp_ = std::make_unique<QTcpServer>();
+            QObject::connect(tcp_.get(), &QTcpServer::newConnection, this, [this] {
+                while (QTcpSocket* s = tcp_->nextPendingConnection()) accept(s);
+            });
+            return tcp_->listen(QHostAddress::LocalHost, 0);
+        case Kind::unixSocket:
+            local_ = std::make_unique<QLocalServer>();
+            local_->setSocketOptions(QLocalServer::UserAccessOption);
+            QObject::connect(local_.get(), &QLocalServer::newConnection, this, [this] {
+                while (QLocalSocket* s = local_->nextPendingConnection()) accept(s);
+            });
+            return dir_.isValid() && local_->listen(dir_.filePath(QStringLiteral("kivo.sock")));
+        case Kind::webSocket:
+            ws_ = std::make_unique<QWebSocketServer>(QStringLiteral("test"), QWebSocketServer::NonSecureMode);
+            QObject::connect(ws_.get(), &QWebSocketServer::newConnection, this, [this] {
+                while (QWebSocket* s = ws_->nextPendingConnection()) {
+                    if (socket_) socket_->abort();
+                    socket_ = s;
+                    s->setParent(this);
+                    ++connections_;
+                    QObject::connect(s, &QWebSocket::textMessageReceived, this, &TestServer::onText);
+                    QObject::connect(s, &QWebSocket::disconnected, this, &TestServer::clientDisconnected);
+                    Q_EMIT clientConnected();
+                }
+            });
+            return ws_->listen(QHostAddress::LocalHost, 0);
     }
     return false;
 }
@@ -54,9 +54,12 @@ void TestServer::stopListening() {
 
 QString TestServer::address() const {
     switch (kind_) {
-    case Kind::tcp: return QStringLiteral("tcp://127.0.0.1:%1").arg(tcp_->serverPort());
-    case Kind::unixSocket: return local_->fullServerName();
-    case Kind::webSocket: return QStringLiteral("http://127.0.0.1:%1/app/").arg(ws_->serverPort());
+        case Kind::tcp:
+            return QStringLiteral("tcp://127.0.0.1:%1").arg(tcp_->serverPort());
+        case Kind::unixSocket:
+            return local_->fullServerName();
+        case Kind::webSocket:
+            return QStringLiteral("http://127.0.0.1:%1/app/").arg(ws_->serverPort());
     }
     return {};
 }
@@ -133,11 +136,12 @@ QString TestServer::envelope(const QString& action, const QJsonValue& payload) {
 }
 
 QString TestServer::sessionResponse(const QString& sessionId, const QJsonObject& controls) {
-    return envelope(QStringLiteral("registerWebClient"),
-                    QJsonObject{{QStringLiteral("session"),
-                                 QJsonObject{{QStringLiteral("id"), sessionId}, {QStringLiteral("controls"), controls}}},
-                                {QStringLiteral("appInactive"), false},
-                                {QStringLiteral("error"), QJsonValue::Null}});
+    return envelope(
+        QStringLiteral("registerWebClient"),
+        QJsonObject{{QStringLiteral("session"),
+                     QJsonObject{{QStringLiteral("id"), sessionId}, {QStringLiteral("controls"), controls}}},
+                    {QStringLiteral("appInactive"), false},
+                    {QStringLiteral("error"), QJsonValue::Null}});
 }
 
 QJsonObject TestServer::record(const QString& id, const QString& parent, const QString& type,

@@ -23,7 +23,7 @@ namespace kivo::test {
 // records every message text it receives.
 class TestServer : public QObject {
     Q_OBJECT
-public:
+  public:
     enum class Kind { tcp, unixSocket, webSocket };
 
     explicit TestServer(Kind kind = Kind::tcp, QObject* parent = nullptr);
@@ -33,7 +33,8 @@ public:
     bool listen();
     // Stops listening (connected clients stay).
     void stopListening();
-    // The address a client connects to: "tcp://127.0.0.1:<port>", the socket path, or "http://127.0.0.1:<port>/app/".
+    // The address a client connects to: "tcp://127.0.0.1:<port>", the socket path, or
+    // "http://127.0.0.1:<port>/app/".
     QString address() const;
 
     bool hasClient() const;
@@ -62,12 +63,12 @@ public:
     static QJsonObject record(const QString& id, const QString& parent, const QString& type,
                               const QStringList& children = {}, const QJsonObject& attrs = {});
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void messageReceived(const QJsonObject& message);
     void clientConnected();
     void clientDisconnected();
 
-private:
+  private:
     void accept(QIODevice* stream);
     void onText(const QString& text);
 

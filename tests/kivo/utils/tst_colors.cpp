@@ -355,7 +355,8 @@ void TestColors::iosDynamicColors() {
     QCOMPARE(bg.resolve(Brightness::dark).rgba(), 0xFF000000u);
     QCOMPARE(bg.resolve(Brightness::dark, false, true).rgba(), 0xFF1C1C1Eu);
     QCOMPARE(bg.resolve(Brightness::dark, true, true).rgba(), 0xFF242426u);
-    QCOMPARE(dyn("tertiarysystemgroupedbackground").resolve(Brightness::dark, true, true).rgba(), 0xFF444446u);
+    QCOMPARE(dyn("tertiarysystemgroupedbackground").resolve(Brightness::dark, true, true).rgba(),
+             0xFF444446u);
     QCOMPARE(dyn("secondarysystembackground").resolve(Brightness::light, true).rgba(), 0xFFEBEBF0u);
     // Increased contrast raises the alpha of labels, fills and separators.
     QCOMPARE(dyn("secondarylabel").resolve(Brightness::light, true).rgba(), qRgba(60, 60, 67, 173));
