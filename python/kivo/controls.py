@@ -95,6 +95,19 @@ class Container(_Fixed):
     height = Attr("height", float)
     alignment = Attr("alignment", "json")
     border_radius = Attr("borderradius", "json")
+    border = Attr("border", "json")
+    shadow = Attr("shadow", "json")
+    gradient = Attr("gradient", "json")
+    shape = Attr("shape")
+    clip_behavior = Attr("clipbehavior")
+    blend_mode = Attr("blendmode")
+    image = Attr("image", "json")
+    image_src = Attr("imagesrc")
+    image_src_base64 = Attr("imagesrcbase64")
+    image_fit = Attr("imagefit")
+    image_repeat = Attr("imagerepeat")
+    image_opacity = Attr("imageopacity", float)
+    foreground_decoration = Attr("foregrounddecoration", "json")
     expand = Attr("expand", int)
 
     def __init__(self, content: Control | None = None, **kwargs: Any):
@@ -135,6 +148,11 @@ class Text(_Fixed):
     max_lines = Attr("maxlines", int)
     style = Attr("style")
     theme_style = Attr("theme_style")
+    bgcolor = Attr("bgcolor")
+    font_family = Attr("fontfamily")
+    overflow = Attr("overflow")
+    no_wrap = Attr("nowrap", bool)
+    semantics_label = Attr("semanticslabel")
 
     def __init__(self, value: Any = None, **kwargs: Any):
         super().__init__(value=None if value is None else str(value), **kwargs)

@@ -63,7 +63,7 @@ QString invoke(const QString& id, const QString& method, const QString& control,
 
 }  // namespace
 
-class CliTest : public QObject {
+class TestCli : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void initTestCase() {
@@ -202,5 +202,5 @@ class CliTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(CliTest)
+QTEST_GUILESS_MAIN(TestCli)
 #include "tst_cli.moc"

@@ -26,7 +26,7 @@ QJsonObject object(const char* json) {
 
 }  // namespace
 
-class ControlModelTest : public QObject {
+class TestControlModel : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void lookupUsesLowerCaseNames() {
@@ -177,19 +177,13 @@ class ControlModelTest : public QObject {
         QCOMPARE(c.attrTime(u"missing", QTime(1, 2)), QTime(1, 2));
     }
 
-    void attrColorGoesThroughTheInstalledReader() {
-        const Control c = withAttr("color", "red");
-        setColorReader({});
-        QCOMPARE(c.attrColor(u"color", nullptr, QColor(Qt::blue)), QColor(Qt::blue));
-        setColorReader([](const QString& text, const ui::BuildContext*) -> std::optional<QColor> {
-            if (text == u"red") return QColor(255, 0, 0);
-            return std::nullopt;
-        });
-        QCOMPARE(c.attrColor(u"color", nullptr), QColor(255, 0, 0));
-        QCOMPARE(withAttr("color", "nope").attrColor(u"color", nullptr, QColor(Qt::green)),
+    void attrColorReadsTheColourGrammar() {
+        // Without a place in the tree there is no theme: role names find nothing.
+        QCOMPARE(withAttr("color", "#80ff0000").attrColor(u"color", nullptr), QColor(255, 0, 0, 0x80));
+        QCOMPARE(withAttr("color", "primary").attrColor(u"color", nullptr, QColor(Qt::green)),
                  QColor(Qt::green));
-        QCOMPARE(c.attrColor(u"bgcolor", nullptr), std::nullopt);
-        setColorReader({});
+        QCOMPARE(withAttr("color", "nope").attrColor(u"color", nullptr, QColor(Qt::green)), QColor(Qt::green));
+        QCOMPARE(withAttr("color", "red").attrColor(u"bgcolor", nullptr), std::nullopt);
     }
 
     void derivedProperties() {
@@ -334,5 +328,5 @@ class ControlModelTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(ControlModelTest)
+QTEST_GUILESS_MAIN(TestControlModel)
 #include "tst_control_model.moc"

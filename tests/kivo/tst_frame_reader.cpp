@@ -29,7 +29,7 @@ QStringList feedCut(const QByteArray& stream, const QList<qsizetype>& cuts) {
 
 }  // namespace
 
-class FrameReaderTest : public QObject {
+class TestFrameReader : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void initTestCase() { ui::setDebugPrinter({}); }
@@ -127,5 +127,5 @@ class FrameReaderTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(FrameReaderTest)
+QTEST_GUILESS_MAIN(TestFrameReader)
 #include "tst_frame_reader.moc"

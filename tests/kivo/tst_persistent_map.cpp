@@ -65,7 +65,7 @@ void randomOperations(quint32 seed, int keyRange) {
 
 }  // namespace
 
-class PersistentMapTest : public QObject {
+class TestPersistentMap : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void randomAgainstReference() {
@@ -124,5 +124,5 @@ class PersistentMapTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(PersistentMapTest)
+QTEST_GUILESS_MAIN(TestPersistentMap)
 #include "tst_persistent_map.moc"

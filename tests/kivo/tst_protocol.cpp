@@ -86,7 +86,7 @@ const char* const kBatchWithInvoke =
 
 }  // namespace
 
-class ProtocolTest : public QObject {
+class TestProtocol : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void realText_data() {
@@ -400,5 +400,5 @@ class ProtocolTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(ProtocolTest)
+QTEST_GUILESS_MAIN(TestProtocol)
 #include "tst_protocol.moc"

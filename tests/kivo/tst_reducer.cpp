@@ -56,7 +56,7 @@ QJsonObject rec(const QString& id, const QString& parent, const QString& type,
 
 }  // namespace
 
-class ReducerTest : public QObject {
+class TestReducer : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void initTestCase() { ui::setDebugPrinter({}); }
@@ -499,5 +499,5 @@ class ReducerTest : public QObject {
     }
 };
 
-QTEST_MAIN(ReducerTest)
+QTEST_MAIN(TestReducer)
 #include "tst_reducer.moc"

@@ -50,7 +50,7 @@ struct Client {
 
 }  // namespace
 
-class SessionTest : public QObject {
+class TestSession : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void initTestCase() { ui::setDebugPrinter({}); }
@@ -301,5 +301,5 @@ class SessionTest : public QObject {
     }
 };
 
-QTEST_MAIN(SessionTest)
+QTEST_MAIN(TestSession)
 #include "tst_session.moc"

@@ -31,7 +31,7 @@ std::unique_ptr<ControlBinding> bindControl(Store& store, const QString& id, int
 
 }  // namespace
 
-class StoreTest : public QObject {
+class TestStore : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void initTestCase() { ui::setDebugPrinter({}); }
@@ -236,5 +236,5 @@ class StoreTest : public QObject {
     }
 };
 
-QTEST_MAIN(StoreTest)
+QTEST_MAIN(TestStore)
 #include "tst_store.moc"

@@ -35,7 +35,7 @@ struct Client {
 
 }  // namespace
 
-class TransportsTest : public QObject {
+class TestTransports : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void initTestCase() { ui::setDebugPrinter({}); }
@@ -246,5 +246,5 @@ class TransportsTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TransportsTest)
+QTEST_GUILESS_MAIN(TestTransports)
 #include "tst_transports.moc"

@@ -1,6 +1,9 @@
 #include "kivo/models/control.h"
 
+#include "kivo/controls/registry.h"
 #include "kivo/errors.h"
+#include "kivo/utils/colors.h"
+#include "ui/material/theme.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -84,11 +87,6 @@ QStringView trimmed(QStringView text) {
 
 bool isAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
-}
-
-ColorReader& colorReader() {
-    static ColorReader reader;
-    return reader;
 }
 
 // Names are looked up in lower case; most callers already pass lower-case names.
@@ -198,10 +196,6 @@ std::optional<QDateTime> parseDateTimeText(QStringView text) {
         if (m.capturedView(9) == u"-") offset = -offset;
     }
     return QDateTime(date, time, QTimeZone(offset)).toUTC();
-}
-
-void setColorReader(ColorReader reader) {
-    colorReader() = std::move(reader);
 }
 
 // ---- Control ----
@@ -364,9 +358,15 @@ std::optional<double> Control::attrDouble(QStringView name, std::optional<double
 std::optional<QColor> Control::attrColor(QStringView name, const ui::BuildContext* context,
                                          std::optional<QColor> def) const {
     const QString* v = rawAttr(name);
-    if (!v || !colorReader()) return def;
-    const auto color = colorReader()(*v, context);
-    return color ? color : def;
+    if (!v) return def;
+    const ui::material::ThemeData* theme =
+        context ? ui::material::Theme::maybeOf(const_cast<ui::BuildContext&>(*context)) : nullptr;
+    try {
+        const auto color = parseColor(theme ? &theme->colorScheme : nullptr, *v);
+        return color ? color : def;
+    } catch (const ParseError&) {
+        return def;
+    }
 }
 
 std::optional<QDateTime> Control::attrDateTime(QStringView name, std::optional<QDateTime> def) const {
@@ -402,10 +402,8 @@ std::optional<QTime> Control::attrTime(QStringView name, std::optional<QTime> de
 }
 
 bool Control::isNonVisual() const {
-    static const QStringList kinds = {QStringLiteral("banner"),        QStringLiteral("clipboard"),
-                                      QStringLiteral("filepicker"),    QStringLiteral("hapticfeedback"),
-                                      QStringLiteral("shakedetector"), QStringLiteral("snackbar")};
-    return kinds.contains(d->type);
+    const controls::ControlType* entry = controls::findControlType(d->type);
+    return entry && entry->nonVisual;
 }
 
 bool operator==(const Control& a, const Control& b) {

@@ -54,12 +54,6 @@ class AttrMap {
     QList<Entry> entries_;
 };
 
-// Reads a colour text with the theme of the place where it is used. The colour
-// grammar installs the reader; until then colour attributes read as absent.
-using ColorReader =
-    std::function<std::optional<QColor>(const QString& text, const ui::BuildContext* context)>;
-void setColorReader(ColorReader reader);
-
 // One node of the control tree.
 //
 // A Control is a value with shared storage: copying it is a pointer copy, and two
@@ -117,6 +111,9 @@ class Control {
     double attrDouble(QStringView name, double def) const {
         return *attrDouble(name, std::optional<double>(def));
     }
+    // A colour text read with the colour grammar; theme role names resolve against the Material
+    // theme in scope at `context` (reading it makes the caller depend on that theme). Without a
+    // context, or outside any theme, role names find nothing. Malformed text gives the default.
     std::optional<QColor> attrColor(QStringView name, const ui::BuildContext* context,
                                     std::optional<QColor> def = std::nullopt) const;
     std::optional<QDateTime> attrDateTime(QStringView name,

@@ -155,16 +155,11 @@ const QStringList& plainColorNames() {
     return names;
 }
 
-std::optional<QColor> HexColor::fromString(const ui::material::ColorScheme* theme,
-                                           const std::optional<QString>& text, std::optional<QColor> def) {
+std::optional<QColor> parseColor(const ui::material::ColorScheme* theme, const std::optional<QString>& text,
+                                 std::optional<QColor> def) {
     if (!text) return def;
     const std::optional<DynamicColor> c = readColor(theme, *text);
     return c ? std::optional<QColor>(c->light) : def;
-}
-
-std::optional<QColor> parseColor(const ui::material::ColorScheme* theme, const std::optional<QString>& text,
-                                 std::optional<QColor> def) {
-    return HexColor::fromString(theme, text, def);
 }
 
 std::optional<DynamicColor> parseDynamicColor(const ui::material::ColorScheme* theme,

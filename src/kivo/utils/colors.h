@@ -27,20 +27,13 @@ using DynamicColor = ui::ios::DynamicColor;
 // `theme` is the colour scheme of the place where the colour is used; without one, role names find
 // nothing. Names are compared in lower case.
 
-// The text's colour, or `def` when the text is absent, empty or names no colour. Hexadecimal
-// digits that are not hexadecimal throw ParseError(format).
-struct HexColor {
-    static std::optional<QColor> fromString(const ui::material::ColorScheme* theme,
-                                            const std::optional<QString>& text,
-                                            std::optional<QColor> def = std::nullopt);
-};
-
 // The standard translucent whites and blacks and "transparent", found by the whole lower-case name
 // ("white54", "black87", "white"); the 17 names in order.
 std::optional<QColor> plainColor(QStringView lowerName);
 const QStringList& plainColorNames();
 
-// The entry point every grammar uses (the same reading as HexColor::fromString).
+// The text's colour, or `def` when the text is absent, empty or names no colour. Hexadecimal
+// digits that are not hexadecimal throw ParseError(format). The entry point every grammar uses.
 std::optional<QColor> parseColor(const ui::material::ColorScheme* theme, const std::optional<QString>& text,
                                  std::optional<QColor> def = std::nullopt);
 inline std::optional<QColor> parseColor(const ui::material::ColorScheme* theme, const QString& text,
@@ -51,6 +44,15 @@ inline std::optional<QColor> parseColor(const ui::material::ColorScheme* theme, 
                                         std::optional<QColor> def = std::nullopt) {
     return parseColor(theme, std::optional<QString>(QString::fromUtf8(text)), def);
 }
+
+// The grammar under the name it is known by; the same reading as parseColor.
+struct HexColor {
+    static std::optional<QColor> fromString(const ui::material::ColorScheme* theme,
+                                            const std::optional<QString>& text,
+                                            std::optional<QColor> def = std::nullopt) {
+        return parseColor(theme, text, def);
+    }
+};
 
 // The same grammar, keeping the variants of an iOS-style colour for widgets that resolve it
 // against their own brightness; every other colour comes back as a fixed DynamicColor.

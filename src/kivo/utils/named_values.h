@@ -122,7 +122,4 @@ CardVariant parseCardVariant(const std::optional<QString>& keyword, CardVariant 
 FormFieldInputBorder parseFormFieldInputBorder(const std::optional<QString>& keyword,
                                                FormFieldInputBorder def = FormFieldInputBorder::outline);
 
-// The value names of a set, in order, as the parsers compare them (for messages and tests).
-QStringList namedValueSetNames(QStringView parserName);
-
 }  // namespace kivo

@@ -1,7 +1,6 @@
 #include "kivo/errors.h"
 #include "kivo/models/control.h"
 #include "kivo/utils/colors.h"
-#include "kivo/utils/value_readers.h"
 #include "ui/foundation/build_context.h"
 #include "ui/material/material_colors.h"
 #include "ui/material/theme.h"
@@ -63,22 +62,6 @@ ColorScheme fullScheme() {
     s.scrim = argb(0xFF000024);
     return s;
 }
-
-// A place in the widget tree, for the attribute getter; only its identity matters here.
-class FakeContext : public ui::BuildContext {
-  public:
-    const ui::Widget& widget() const override { std::abort(); }
-    bool mounted() const override { return true; }
-    ui::BuildOwner* owner() const override { return nullptr; }
-    ui::RenderBox* findRenderBox() const override { return nullptr; }
-    const ui::InheritedWidget* dependOnInherited(std::type_index) override { return nullptr; }
-    const ui::InheritedWidget* getInherited(std::type_index) const override { return nullptr; }
-    const ui::Widget* findAncestorWidget(std::type_index) const override { return nullptr; }
-
-  protected:
-    ui::StateBase* firstAncestorState() const override { return nullptr; }
-    ui::StateBase* nextAncestorState(ui::StateBase*) const override { return nullptr; }
-};
 
 }  // namespace
 
@@ -394,32 +377,15 @@ void TestColors::darken() {
 void TestColors::attributeGetter() {
     const Control c("c1", "page", "container", std::nullopt, {},
                     AttrMap::fromEntries({{"color", "red,0.5"}, {"bad", "#zz0000"}, {"role", "primary"}}));
-    setColorReader({});
-    QCOMPARE(c.attrColor(u"color", nullptr), std::nullopt);  // no reader yet
-
-    const ColorScheme scheme = partialScheme();
-    int asked = 0;
-    installValueReaders([&](const ui::BuildContext*) {
-        ++asked;
-        return &scheme;
-    });
-    FakeContext context;
     QCOMPARE(c.attrColor(u"color", nullptr)->rgba(), 0x80F44336u);
     QCOMPARE(c.attrColor(u"role", nullptr, kDefaultColor), kDefaultColor);  // no place, no theme
-    QCOMPARE(asked, 0);
-    QCOMPARE(c.attrColor(u"role", &context)->rgba(), 0xFF000001u);
-    QCOMPARE(asked, 1);
     // The getters never fail on bad text: a bad hexadecimal colour gives the default.
-    QCOMPARE(c.attrColor(u"bad", &context, kDefaultColor), kDefaultColor);
-    QCOMPARE(c.attrColor(u"missing", &context, kDefaultColor), kDefaultColor);
-
-    installValueReaders();
-    QCOMPARE(c.attrColor(u"role", &context), std::nullopt);
-    QCOMPARE(c.attrColor(u"color", &context)->rgba(), 0x80F44336u);
+    QCOMPARE(c.attrColor(u"bad", nullptr, kDefaultColor), kDefaultColor);
+    QCOMPARE(c.attrColor(u"missing", nullptr, kDefaultColor), kDefaultColor);
+    QCOMPARE(c.attrColor(u"missing", nullptr), std::nullopt);
 }
 
 void TestColors::attributeGetterReadsTheThemeInScope() {
-    installValueReaders();
     const Control c("c1", "page", "container", std::nullopt, {},
                     AttrMap::fromEntries({{"color", "primary"}, {"other", "red"}}));
     auto data = std::make_shared<ui::material::ThemeData>();

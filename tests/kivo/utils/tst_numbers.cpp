@@ -1,6 +1,7 @@
 #include "kivo/errors.h"
 #include "kivo/models/control.h"
 #include "kivo/utils/attr_json.h"
+#include "kivo/utils/keyword_tables.h"
 #include "kivo/utils/named_values.h"
 #include "kivo/utils/notched_shape.h"
 #include "kivo/utils/numbers.h"
@@ -32,6 +33,7 @@ QJsonValue json(const QString& text) {
 // expected index of each name.
 struct KeywordSet {
     std::function<int(const std::optional<QString>&)> parse;
+    QStringList (*tableNames)();  // the names of the set's keyword table, in order
     QList<std::pair<QString, int>> names;
     int defaultIndex;  // -1: absent (for "caller" sets: absent when the caller gives none)
 };
@@ -45,7 +47,15 @@ int idx(E v) {
     return static_cast<int>(v);
 }
 
-#define SET(parser) [](const std::optional<QString>& k) { return idx(parser(k)); }
+// The names in the keyword table of the set a parser returns (plain or optional).
+template <class R>
+QStringList tableNamesOf() {
+    using E = typename decltype(std::optional(std::declval<R>()))::value_type;
+    return keywordNames<E>();
+}
+
+#define SET(parser) \
+    [](const std::optional<QString>& k) { return idx(parser(k)); }, &tableNamesOf<decltype(parser(std::nullopt))>
 #define N(E, member) std::pair<QString, int>(QStringLiteral(#member), static_cast<int>(E::member))
 #define NR(E, name, member) std::pair<QString, int>(QStringLiteral(name), static_cast<int>(E::member))
 
@@ -390,7 +400,7 @@ void TestNumbers::keywordDefaultsAndCallers() {
     for (auto it = allKeywordSets().begin(); it != allKeywordSets().end(); ++it) {
         QStringList expected;
         for (const auto& entry : it.value().names) expected.append(entry.first);
-        QCOMPARE(namedValueSetNames(it.key()), expected);
+        QCOMPARE(it.value().tableNames(), expected);
     }
     // A caller's default is used for absent and unknown keywords, never for a known one.
     QCOMPARE(parseMainAxisAlignment(QStringLiteral("bogus"), ui::MainAxisAlignment::center),

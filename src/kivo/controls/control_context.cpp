@@ -1,0 +1,53 @@
+#include "kivo/controls/control_context.h"
+
+namespace kivo::controls {
+
+ControlContext::ControlContext(ui::BuildContext& context, const ControlArgs& args)
+    : context_(context),
+      args_(args),
+      attrs_(args.viewModel.control, context),
+      disabled_(args.viewModel.control.isDisabled() || args.parentDisabled),
+      adaptive_(args.viewModel.control.isAdaptive() ? args.viewModel.control.isAdaptive()
+                                                    : args.parentAdaptive) {}
+
+std::optional<Control> ControlContext::childNamed(QStringView name) const {
+    for (const Control& child : children()) {
+        if (child.isVisible() && child.name() && *child.name() == name) return child;
+    }
+    return std::nullopt;
+}
+
+ui::WidgetPtr ControlContext::buildChildNamed(QStringView name) const {
+    const std::optional<Control> child = childNamed(name);
+    return child ? buildChild(*child) : nullptr;
+}
+
+ui::WidgetList ControlContext::buildVisibleChildren() const {
+    ui::WidgetList widgets;
+    for (const Control& child : children()) {
+        if (child.isVisible()) widgets.push_back(buildChild(child));
+    }
+    return widgets;
+}
+
+ui::WidgetPtr ControlContext::buildChild(const Control& child) const {
+    if (!args_.createChild) return nullptr;
+    return args_.createChild(
+        {.parent = control(), .id = child.id(), .parentDisabled = disabled_, .parentAdaptive = adaptive_});
+}
+
+void ControlContext::sendEvent(const QString& name, const QString& data) const {
+    if (args_.backend) args_.backend->triggerControlEvent(id(), name, data);
+}
+
+std::function<void()> ControlContext::eventSender(const QString& name, const QString& data) const {
+    return [backend = args_.backend, id = id(), name, data] {
+        if (backend) backend->triggerControlEvent(id, name, data);
+    };
+}
+
+void ControlContext::updateState(const PropList& props, ControlUpdateTargets targets) const {
+    if (args_.backend) args_.backend->updateControlState(id(), props, targets);
+}
+
+}  // namespace kivo::controls

@@ -1,0 +1,141 @@
+#include "kivo/controls/registry.h"
+
+#include "kivo/controls/error_control.h"
+
+namespace kivo::controls {
+
+// The build function of each written control, defined in the control's own source.
+ui::WidgetPtr buildContainer(const ControlContext& context);
+ui::WidgetPtr buildText(const ControlContext& context);
+
+namespace {
+
+// Every wire type of the protocol. A new control fills its row's build function (declared above).
+// "clipboard" is a trait-only row: the page answers its methods and draws nothing for it.
+constexpr ControlType kControlTypes[] = {
+    {.type = u"kivoapp", .takesParentAdaptive = false},
+    {.type = u"page", .takesParentAdaptive = false},
+    {.type = u"pagelet"},
+    {.type = u"column"},
+    {.type = u"row"},
+    {.type = u"responsiverow"},
+    {.type = u"stack"},
+    {.type = u"container", .build = &buildContainer},
+    {.type = u"card"},
+    {.type = u"safearea"},
+    {.type = u"listview"},
+    {.type = u"gridview"},
+    {.type = u"transparentpointer"},
+    {.type = u"selectionarea"},
+    {.type = u"shadermask"},
+    {.type = u"animatedswitcher"},
+    {.type = u"text", .build = &buildText, .takesParentAdaptive = false},
+    {.type = u"icon", .takesParentAdaptive = false},
+    {.type = u"image"},
+    {.type = u"divider", .takesParentAdaptive = false},
+    {.type = u"verticaldivider", .takesParentAdaptive = false},
+    {.type = u"circleavatar", .takesParentAdaptive = false},
+    {.type = u"progressring", .takesParentAdaptive = false},
+    {.type = u"progressbar", .takesParentAdaptive = false},
+    {.type = u"placeholder"},
+    {.type = u"cupertinoactivityindicator", .takesParentAdaptive = false},
+    {.type = u"semantics"},
+    {.type = u"mergesemantics"},
+    {.type = u"elevatedbutton"},
+    {.type = u"filledbutton"},
+    {.type = u"filledtonalbutton"},
+    {.type = u"outlinedbutton"},
+    {.type = u"textbutton"},
+    {.type = u"iconbutton"},
+    {.type = u"floatingactionbutton"},
+    {.type = u"popupmenubutton", .takesParentAdaptive = false},
+    {.type = u"menubar"},
+    {.type = u"submenubutton", .takesParentAdaptive = false},
+    {.type = u"menuitembutton"},
+    {.type = u"segmentedbutton", .takesParentAdaptive = false},
+    {.type = u"textfield"},
+    {.type = u"checkbox"},
+    {.type = u"switch"},
+    {.type = u"slider"},
+    {.type = u"rangeslider", .takesParentAdaptive = false},
+    {.type = u"radiogroup"},
+    {.type = u"radio"},
+    {.type = u"dropdown"},
+    {.type = u"autocomplete", .takesParentAdaptive = false},
+    {.type = u"autofillgroup"},
+    {.type = u"datepicker", .takesParentAdaptive = false},
+    {.type = u"timepicker", .takesParentAdaptive = false},
+    {.type = u"searchbar"},
+    {.type = u"alertdialog", .takesNextChild = true},
+    {.type = u"bottomsheet"},
+    {.type = u"snackbar", .nonVisual = true, .takesNextChild = true},
+    {.type = u"banner", .nonVisual = true, .takesNextChild = true},
+    {.type = u"tabs"},
+    {.type = u"navigationrail"},
+    {.type = u"navigationbar"},
+    {.type = u"bottomappbar"},
+    {.type = u"gesturedetector"},
+    {.type = u"draggable"},
+    {.type = u"dragtarget"},
+    {.type = u"dismissible"},
+    {.type = u"interactiveviewer"},
+    {.type = u"windowdragarea"},
+    {.type = u"linechart", .takesParentAdaptive = false},
+    {.type = u"barchart", .takesParentAdaptive = false},
+    {.type = u"piechart", .takesParentAdaptive = false},
+    {.type = u"canvas"},
+    {.type = u"filepicker", .nonVisual = true, .takesParentAdaptive = false, .takesNextChild = true},
+    {.type = u"hapticfeedback", .nonVisual = true, .takesParentAdaptive = false, .takesNextChild = true},
+    {.type = u"shakedetector", .nonVisual = true, .takesParentAdaptive = false, .takesNextChild = true},
+    {.type = u"semanticsservice", .takesParentAdaptive = false},
+    {.type = u"cupertinobutton"},
+    {.type = u"cupertinodialogaction"},
+    {.type = u"cupertinosegmentedbutton"},
+    {.type = u"cupertinoslidingsegmentedbutton"},
+    {.type = u"cupertinotextfield"},
+    {.type = u"cupertinocheckbox", .takesParentAdaptive = false},
+    {.type = u"cupertinoswitch", .takesParentAdaptive = false},
+    {.type = u"cupertinoslider", .takesParentAdaptive = false},
+    {.type = u"cupertinoradio", .takesParentAdaptive = false},
+    {.type = u"cupertinodatepicker", .takesParentAdaptive = false},
+    {.type = u"cupertinotimerpicker", .takesParentAdaptive = false},
+    {.type = u"cupertinopicker"},
+    {.type = u"cupertinobottomsheet", .takesNextChild = true},
+    {.type = u"cupertinoactionsheet"},
+    {.type = u"cupertinoactionsheetaction"},
+    {.type = u"cupertinocontextmenu"},
+    {.type = u"cupertinocontextmenuaction"},
+    {.type = u"cupertinoalertdialog", .takesNextChild = true},
+    {.type = u"cupertinonavigationbar"},
+    {.type = u"cupertinolisttile"},
+    {.type = u"listtile"},
+    {.type = u"expansiontile"},
+    {.type = u"expansionpanellist"},
+    {.type = u"datatable", .takesParentAdaptive = false},
+    {.type = u"chip"},
+    {.type = u"markdown", .takesParentAdaptive = false},
+    {.type = u"clipboard", .nonVisual = true},
+};
+
+}  // namespace
+
+std::span<const ControlType> controlTypes() {
+    return kControlTypes;
+}
+
+const ControlType* findControlType(QStringView type) {
+    for (const ControlType& entry : kControlTypes) {
+        if (type.compare(entry.type, Qt::CaseInsensitive) == 0) return &entry;
+    }
+    return nullptr;
+}
+
+ui::WidgetPtr buildControl(ui::BuildContext& context, const ControlArgs& args) {
+    const Control& control = args.viewModel.control;
+    const ControlType* entry = findControlType(control.type());
+    if (!entry || !entry->build)
+        return ui::make<ErrorControl>(QStringLiteral("Unknown control: ") + control.type());
+    return entry->build(ControlContext(context, args));
+}
+
+}  // namespace kivo::controls
