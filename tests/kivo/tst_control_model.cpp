@@ -182,7 +182,8 @@ class TestControlModel : public QObject {
         QCOMPARE(withAttr("color", "#80ff0000").attrColor(u"color", nullptr), QColor(255, 0, 0, 0x80));
         QCOMPARE(withAttr("color", "primary").attrColor(u"color", nullptr, QColor(Qt::green)),
                  QColor(Qt::green));
-        QCOMPARE(withAttr("color", "nope").attrColor(u"color", nullptr, QColor(Qt::green)), QColor(Qt::green));
+        QCOMPARE(withAttr("color", "nope").attrColor(u"color", nullptr, QColor(Qt::green)),
+                 QColor(Qt::green));
         QCOMPARE(withAttr("color", "red").attrColor(u"bgcolor", nullptr), std::nullopt);
     }
 

@@ -54,8 +54,9 @@ QStringList tableNamesOf() {
     return keywordNames<E>();
 }
 
-#define SET(parser) \
-    [](const std::optional<QString>& k) { return idx(parser(k)); }, &tableNamesOf<decltype(parser(std::nullopt))>
+#define SET(parser)                                                 \
+    [](const std::optional<QString>& k) { return idx(parser(k)); }, \
+        &tableNamesOf<decltype(parser(std::nullopt))>
 #define N(E, member) std::pair<QString, int>(QStringLiteral(#member), static_cast<int>(E::member))
 #define NR(E, name, member) std::pair<QString, int>(QStringLiteral(name), static_cast<int>(E::member))
 
