@@ -1,5 +1,5 @@
 // Component defaults per family, in both designs: each row is one default of one component under a
-// Material 3 or Material 2 theme (light or dark, phone or desktop) against its published value,
+// Material 3 or Material 2 theme (light or dark, phone or desktop) against its expected value,
 // so that a default moved to the wrong variant or lost from one shows up by name.
 #include "ui/material/component_defaults.h"
 #include "ui/material/theme_data.h"
