@@ -5,6 +5,7 @@
 #include <QStringView>
 #include <optional>
 
+// Material colour schemes: the colour roles, the scheme record with its fallbacks, colour blending.
 namespace ui::material {
 
 enum class Brightness { light, dark };

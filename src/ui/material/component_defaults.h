@@ -7,52 +7,67 @@
 // One function per component, each the single place of that component's defaults: the Material 3
 // component specifications (colours from the theme's colour-scheme roles, the type scale, sizes,
 // shapes, elevations) when `theme.useMaterial3`, the Material 2 values otherwise. Every field of
-// the returned record is set.
+// the returned record is set. The definitions live in component_defaults/, one file per family.
 namespace ui::material {
 
+// Bars and navigation (navigation.cpp).
 AppBarThemeData appBarDefaults(const ThemeData& theme);
+BottomAppBarThemeData bottomAppBarDefaults(const ThemeData& theme);
 TabBarThemeData tabBarDefaults(const ThemeData& theme);
-ScrollbarThemeData scrollbarDefaults(const ThemeData& theme);
+NavigationBarThemeData navigationBarDefaults(const ThemeData& theme);
+NavigationRailThemeData navigationRailDefaults(const ThemeData& theme);
+NavigationDrawerThemeData navigationDrawerDefaults(const ThemeData& theme);
+
+// Surfaces (surfaces.cpp).
+CardThemeData cardDefaults(const ThemeData& theme);
 DialogThemeData dialogDefaults(const ThemeData& theme);
 BottomSheetThemeData bottomSheetDefaults(const ThemeData& theme);
-CardThemeData cardDefaults(const ThemeData& theme);
-ChipThemeData chipDefaults(const ThemeData& theme);
-FloatingActionButtonThemeData floatingActionButtonDefaults(const ThemeData& theme);
-BottomAppBarThemeData bottomAppBarDefaults(const ThemeData& theme);
-CheckboxThemeData checkboxDefaults(const ThemeData& theme);
-RadioThemeData radioDefaults(const ThemeData& theme);
-BadgeThemeData badgeDefaults(const ThemeData& theme);
-SwitchThemeData switchDefaults(const ThemeData& theme);
-DividerThemeData dividerDefaults(const ThemeData& theme);
-SnackBarThemeData snackBarDefaults(const ThemeData& theme);
 MaterialBannerThemeData bannerDefaults(const ThemeData& theme);
-DatePickerThemeData datePickerDefaults(const ThemeData& theme);
-TimePickerThemeData timePickerDefaults(const ThemeData& theme);
-NavigationRailThemeData navigationRailDefaults(const ThemeData& theme);
-NavigationBarThemeData navigationBarDefaults(const ThemeData& theme);
-NavigationDrawerThemeData navigationDrawerDefaults(const ThemeData& theme);
-DropdownMenuThemeData dropdownMenuDefaults(const ThemeData& theme);
-MenuStyle menuDefaults(const ThemeData& theme);
-ListTileThemeData listTileDefaults(const ThemeData& theme);
+SnackBarThemeData snackBarDefaults(const ThemeData& theme);
 TooltipThemeData tooltipDefaults(const ThemeData& theme);
-ExpansionTileThemeData expansionTileDefaults(const ThemeData& theme);
-SliderThemeData sliderDefaults(const ThemeData& theme);
-ProgressIndicatorThemeData progressIndicatorDefaults(const ThemeData& theme);
-PopupMenuThemeData popupMenuDefaults(const ThemeData& theme);
-SearchBarThemeData searchBarDefaults(const ThemeData& theme);
-SearchViewThemeData searchViewDefaults(const ThemeData& theme);
-DataTableThemeData dataTableDefaults(const ThemeData& theme);
-ButtonThemeData buttonThemeDefaults(const ThemeData& theme);
-SegmentedButtonThemeData segmentedButtonDefaults(const ThemeData& theme);
-IconThemeData iconThemeDefaults(const ThemeData& theme);
+DividerThemeData dividerDefaults(const ThemeData& theme);
 
-// Button kinds.
+// Buttons (buttons.cpp).
 ButtonStyle elevatedButtonDefaults(const ThemeData& theme);
 ButtonStyle filledButtonDefaults(const ThemeData& theme);
 ButtonStyle filledTonalButtonDefaults(const ThemeData& theme);
 ButtonStyle outlinedButtonDefaults(const ThemeData& theme);
 ButtonStyle textButtonDefaults(const ThemeData& theme);
 ButtonStyle iconButtonDefaults(const ThemeData& theme);
+FloatingActionButtonThemeData floatingActionButtonDefaults(const ThemeData& theme);
+SegmentedButtonThemeData segmentedButtonDefaults(const ThemeData& theme);
+ButtonThemeData buttonThemeDefaults(const ThemeData& theme);
+
+// Selection controls and chips (selection.cpp).
+CheckboxThemeData checkboxDefaults(const ThemeData& theme);
+RadioThemeData radioDefaults(const ThemeData& theme);
+SwitchThemeData switchDefaults(const ThemeData& theme);
+ChipThemeData chipDefaults(const ThemeData& theme);
+
+// Sliders, progress indicators, scroll bars and badges (indicators.cpp).
+SliderThemeData sliderDefaults(const ThemeData& theme);
+ProgressIndicatorThemeData progressIndicatorDefaults(const ThemeData& theme);
+ScrollbarThemeData scrollbarDefaults(const ThemeData& theme);
+BadgeThemeData badgeDefaults(const ThemeData& theme);
+
+// Date and time pickers (pickers.cpp).
+DatePickerThemeData datePickerDefaults(const ThemeData& theme);
+TimePickerThemeData timePickerDefaults(const ThemeData& theme);
+
+// Menus and search (menus.cpp).
+MenuStyle menuDefaults(const ThemeData& theme);
+DropdownMenuThemeData dropdownMenuDefaults(const ThemeData& theme);
+PopupMenuThemeData popupMenuDefaults(const ThemeData& theme);
+SearchBarThemeData searchBarDefaults(const ThemeData& theme);
+SearchViewThemeData searchViewDefaults(const ThemeData& theme);
+
+// Lists and tables (lists.cpp).
+ListTileThemeData listTileDefaults(const ThemeData& theme);
+ExpansionTileThemeData expansionTileDefaults(const ThemeData& theme);
+DataTableThemeData dataTableDefaults(const ThemeData& theme);
+
+// Icons (common.cpp).
+IconThemeData iconThemeDefaults(const ThemeData& theme);
 
 // The Material 3 elevation levels (0, 1, 3, 6, 8, 12 logical pixels).
 namespace elevation {

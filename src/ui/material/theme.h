@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+// The widgets that put a Material theme in scope: Theme and AnimatedTheme.
 namespace ui::material {
 
 using ThemeDataPtr = std::shared_ptr<const ThemeData>;

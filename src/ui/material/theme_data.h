@@ -11,6 +11,7 @@
 #include <QString>
 #include <optional>
 
+// The Material theme record and the options it is built from.
 namespace ui::material {
 
 // What a theme is built from (`ThemeData::create`). Everything is optional.

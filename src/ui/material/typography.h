@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+// Text themes: the fifteen text styles of a theme and the Material type scales.
 namespace ui::material {
 
 // The fifteen styles of a text theme: X(field, key), key in lower snake case.

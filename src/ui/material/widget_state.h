@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 
+// Interaction states and the values that depend on them.
 namespace ui::material {
 
 // The interaction states of an element, in the order an element reports them.
