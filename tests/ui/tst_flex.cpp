@@ -50,6 +50,8 @@ class TestFlex : public QObject {
     void overflowIsMeasuredNotFatal();
     void intrinsicSizes();
     void textDirectionScopeIsFollowedAndTracked();
+    void settingsReachTheRenderBoxWhole_data();
+    void settingsReachTheRenderBoxWhole();
 };
 
 void TestFlex::mainAxisAlignment_data() {
@@ -315,6 +317,46 @@ void TestFlex::textDirectionScopeIsFollowedAndTracked() {
         make<Row>({.settings = {.textDirection = TextDirection::ltr}, .children = {box("a", 50, 10)}}),
         TextDirection::rtl);
     QCOMPARE(t.topLeftOf(ValueKey("a")).x(), 0.0);
+}
+
+void TestFlex::settingsReachTheRenderBoxWhole_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Axis>("asked");     // the direction in the settings
+    QTest::addColumn<Axis>("expected");  // the direction the render box lays out along
+    QTest::newRow("row ignores a vertical direction") << "row" << Axis::vertical << Axis::horizontal;
+    QTest::newRow("column ignores a horizontal direction") << "column" << Axis::horizontal << Axis::vertical;
+    QTest::newRow("flex follows its direction") << "flex" << Axis::vertical << Axis::vertical;
+}
+
+void TestFlex::settingsReachTheRenderBoxWhole() {
+    QFETCH(QString, kind);
+    QFETCH(Axis, asked);
+    QFETCH(Axis, expected);
+    const FlexSettings settings{.direction = asked,
+                                .mainAxisAlignment = MainAxisAlignment::spaceEvenly,
+                                .mainAxisSize = MainAxisSize::min,
+                                .crossAxisAlignment = CrossAxisAlignment::end,
+                                .verticalDirection = VerticalDirection::up,
+                                .textBaseline = TextBaseline::ideographic,
+                                .spacing = 3,
+                                .clipBehavior = Clip::hardEdge};
+    const Flex::Args args{.key = ValueKey("flex"), .settings = settings, .children = threeBoxes()};
+    WidgetPtr flex = kind == "row"      ? make<Row>(args)
+                     : kind == "column" ? make<Column>(args)
+                                        : make<Flex>(args);
+    testing::WidgetTester t({300, 300});
+    t.pumpWidget(make<Center>({.child = flex}), TextDirection::rtl);
+    auto* box = dynamic_cast<RenderFlex*>(t.renderBoxByKey(ValueKey("flex")));
+    QVERIFY(box);
+    FlexSettings want = settings;
+    want.direction = expected;
+    want.textDirection = TextDirection::rtl;  // resolved from the ambient scope
+    QVERIFY(box->settings() == want);
+    QVERIFY(box->clip());
+    // Shrink-wrapped along the main axis: 50 + 30 + 20 wide or 20 + 40 + 10 tall, plus two gaps.
+    const QSizeF size = t.sizeOf(ValueKey("flex"));
+    QCOMPARE(expected == Axis::horizontal ? size.width() : size.height(),
+             (expected == Axis::horizontal ? 100.0 : 70.0) + 6);
 }
 
 QTEST_MAIN(TestFlex)
