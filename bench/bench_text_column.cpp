@@ -82,8 +82,8 @@ int runVariant(const QString& mode) {
         root->setWidget(ui::make<ui::UnconstrainedBox>(
             {.constrainedAxis = ui::Axis::horizontal,
              .alignment = ui::Alignment::topLeft,
-             .child = ui::make<ui::Column>({.mainAxisSize = ui::MainAxisSize::min,
-                                            .crossAxisAlignment = ui::CrossAxisAlignment::start,
+             .child = ui::make<ui::Column>({.settings = {.mainAxisSize = ui::MainAxisSize::min,
+                                                         .crossAxisAlignment = ui::CrossAxisAlignment::start},
                                             .children = std::move(texts)})}));
     }
     waitForFrame(window);

@@ -71,8 +71,7 @@ WidgetPtr styledTexts() {
     rich.children.push_back(TextSpan{.text = QStringLiteral("dotted over and under"), .style = dotted});
 
     return make<Column>(
-        {.crossAxisAlignment = CrossAxisAlignment::start,
-         .spacing = 4,
+        {.settings = {.crossAxisAlignment = CrossAxisAlignment::start, .spacing = 4},
          .children = {
              label(QStringLiteral("Toolkit gallery"), title),
              label(QStringLiteral("Italic in a purple tone"), italic),
@@ -99,7 +98,7 @@ WidgetPtr chip(QColor c, double w = 28) {
 
 WidgetPtr alignmentRow(const QString& name, MainAxisAlignment a) {
     const WidgetPtr row =
-        make<Row>({.mainAxisAlignment = a,
+        make<Row>({.settings = {.mainAxisAlignment = a},
                    .children = {chip(QColor(0x67, 0x50, 0xa4)), chip(QColor(0x7d, 0x52, 0x60)),
                                 chip(QColor(0x62, 0x5b, 0x71))}});
     return make<Row>(
@@ -118,8 +117,7 @@ WidgetPtr alignmentRow(const QString& name, MainAxisAlignment a) {
 
 WidgetPtr alignmentRows() {
     return make<Column>(
-        {.crossAxisAlignment = CrossAxisAlignment::start,
-         .spacing = 6,
+        {.settings = {.crossAxisAlignment = CrossAxisAlignment::start, .spacing = 6},
          .children = {alignmentRow(QStringLiteral("start"), MainAxisAlignment::start),
                       alignmentRow(QStringLiteral("center"), MainAxisAlignment::center),
                       alignmentRow(QStringLiteral("end"), MainAxisAlignment::end),
@@ -179,8 +177,7 @@ WidgetPtr decorations() {
         return make<SizedBox>({.width = w, .height = h, .child = std::move(child)});
     };
     return make<Row>(
-        {.crossAxisAlignment = CrossAxisAlignment::center,
-         .spacing = 22,
+        {.settings = {.crossAxisAlignment = CrossAxisAlignment::center, .spacing = 22},
          .children = {
              make<DecoratedBox>(
                  {.decoration = card,
@@ -202,8 +199,7 @@ WidgetPtr decorations() {
 
 WidgetPtr iconsAndImages() {
     return make<Row>(
-        {.crossAxisAlignment = CrossAxisAlignment::center,
-         .spacing = 20,
+        {.settings = {.crossAxisAlignment = CrossAxisAlignment::center, .spacing = 20},
          .children = {
              make<Icon>({.icon = IconData{0xe88a, IconFonts::materialIcons},
                          .size = 48,
@@ -245,12 +241,12 @@ int main(int argc, char** argv) {
     window.setColor(QColor(0xfe, 0xf7, 0xff));
     window.resize(760, 700);
     WidgetRoot root(&window);
-    root.setWidget(make<Padding>({.padding = EdgeInsets::all(20),
-                                  .child = make<Column>({.crossAxisAlignment = CrossAxisAlignment::start,
-                                                         .spacing = 18,
-                                                         .children = {styledTexts(), alignmentRows(),
-                                                                      decorations(), iconsAndImages()}})}),
-                   direction);
+    root.setWidget(
+        make<Padding>({.padding = EdgeInsets::all(20),
+                       .child = make<Column>(
+                           {.settings = {.crossAxisAlignment = CrossAxisAlignment::start, .spacing = 18},
+                            .children = {styledTexts(), alignmentRows(), decorations(), iconsAndImages()}})}),
+        direction);
     window.show();
     if (screenshot.isEmpty()) return app.exec();
     root.pump();

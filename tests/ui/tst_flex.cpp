@@ -50,6 +50,8 @@ class TestFlex : public QObject {
     void overflowIsMeasuredNotFatal();
     void intrinsicSizes();
     void textDirectionScopeIsFollowedAndTracked();
+    void settingsReachTheRenderBoxWhole_data();
+    void settingsReachTheRenderBoxWhole();
 };
 
 void TestFlex::mainAxisAlignment_data() {
@@ -77,8 +79,9 @@ void TestFlex::mainAxisAlignment() {
     const char* keys[] = {"a", "b", "c"};
     for (TextDirection dir : {TextDirection::ltr, TextDirection::rtl}) {
         testing::WidgetTester t({300, 100});
-        t.pumpWidget(
-            make<Row>({.mainAxisAlignment = alignment, .spacing = spacing, .children = threeBoxes()}), dir);
+        t.pumpWidget(make<Row>({.settings = {.mainAxisAlignment = alignment, .spacing = spacing},
+                                .children = threeBoxes()}),
+                     dir);
         for (int i = 0; i < 3; ++i) {
             const double expected = dir == TextDirection::ltr ? xs[i] : 300 - xs[i] - widths[i];
             const double actual = t.topLeftOf(ValueKey(keys[i])).x();
@@ -116,8 +119,8 @@ void TestFlex::crossAxisAlignment() {
     QFETCH(QList<double>, ys);
     QFETCH(QList<double>, heights);
     testing::WidgetTester t({300, 100});
-    t.pumpWidget(make<Row>(
-        {.crossAxisAlignment = alignment, .verticalDirection = vertical, .children = threeBoxes()}));
+    t.pumpWidget(make<Row>({.settings = {.crossAxisAlignment = alignment, .verticalDirection = vertical},
+                            .children = threeBoxes()}));
     const char* keys[] = {"a", "b", "c"};
     for (int i = 0; i < 3; ++i) {
         const QRectF r = t.rectOf(ValueKey(keys[i]));
@@ -154,10 +157,9 @@ void TestFlex::columnFollowsDirections() {
     QFETCH(QList<double>, xs);
     QFETCH(QList<double>, ys);
     testing::WidgetTester t({200, 300});
-    t.pumpWidget(
-        make<Column>(
-            {.crossAxisAlignment = alignment, .verticalDirection = vertical, .children = threeBoxes()}),
-        direction);
+    t.pumpWidget(make<Column>({.settings = {.crossAxisAlignment = alignment, .verticalDirection = vertical},
+                               .children = threeBoxes()}),
+                 direction);
     const char* keys[] = {"a", "b", "c"};
     for (int i = 0; i < 3; ++i) QCOMPARE(t.topLeftOf(ValueKey(keys[i])), QPointF(xs[i], ys[i]));
 }
@@ -165,9 +167,9 @@ void TestFlex::columnFollowsDirections() {
 void TestFlex::minimalMainAxisSizeShrinkWraps() {
     testing::WidgetTester t({300, 100});
     t.pumpWidget(make<Center>({.child = make<Row>({.key = ValueKey("row"),
-                                                   .mainAxisAlignment = MainAxisAlignment::end,
-                                                   .mainAxisSize = MainAxisSize::min,
-                                                   .spacing = 5,
+                                                   .settings = {.mainAxisAlignment = MainAxisAlignment::end,
+                                                                .mainAxisSize = MainAxisSize::min,
+                                                                .spacing = 5},
                                                    .children = threeBoxes()})}));
     // 100 of children + 2 gaps; centred in the window; alignment has no free space to use.
     QCOMPARE(t.rectOf(ValueKey("row")), QRectF(95, 30, 110, 40));
@@ -216,7 +218,7 @@ void TestFlex::flexibleChildren() {
     QFETCH(QList<double>, widths);
     testing::WidgetTester t({300, 100});
     t.pumpWidget(
-        make<Row>({.mainAxisAlignment = alignment,
+        make<Row>({.settings = {.mainAxisAlignment = alignment},
                    .children = {box("a", 50, 10),
                                 make<Flexible>({.flex = flex1, .fit = fit1, .child = box("b", want1, 10)}),
                                 make<Expanded>({.flex = flex2, .child = box("c", 10, 10)})}}));
@@ -229,7 +231,7 @@ void TestFlex::flexibleChildren() {
     }
     // Changing only the flex factor relays out.
     t.pumpWidget(
-        make<Row>({.mainAxisAlignment = alignment,
+        make<Row>({.settings = {.mainAxisAlignment = alignment},
                    .children = {box("a", 50, 10),
                                 make<Flexible>({.flex = flex1, .fit = fit1, .child = box("b", want1, 10)}),
                                 make<Expanded>({.flex = flex2 * 4, .child = box("c", 10, 10)})}}));
@@ -249,10 +251,9 @@ void TestFlex::flexibleUnderUnboundedConstraintsIsAnErrorInPlace() {
     testing::WidgetTester t({300, 300});
     // The inner flex is laid out with an unbounded main axis by its parent flex.
     auto inner = make<Flex>({.key = ValueKey("inner"),
-                             .direction = axis,
+                             .settings = {.direction = axis},
                              .children = {make<Expanded>({.child = box("flexible", 10, 10)})}});
-    t.pumpWidget(make<Flex>({.direction = axis,
-                             .crossAxisAlignment = CrossAxisAlignment::start,
+    t.pumpWidget(make<Flex>({.settings = {.direction = axis, .crossAxisAlignment = CrossAxisAlignment::start},
                              .children = {box("before", 20, 20), inner, box("after", 20, 20)}}));
     const QStringList errors = t.errorMessages();
     QCOMPARE(errors.size(), 1);
@@ -269,7 +270,7 @@ void TestFlex::flexibleUnderUnboundedConstraintsIsAnErrorInPlace() {
     QCOMPARE(t.topLeftOf(ValueKey("before")), QPointF(0, 0));
     QVERIFY(t.debugLines().join('\n').contains("unbounded"));
     // Fixing the tree clears the error.
-    t.pumpWidget(make<Flex>({.direction = axis, .children = {box("before", 20, 20)}}));
+    t.pumpWidget(make<Flex>({.settings = {.direction = axis}, .children = {box("before", 20, 20)}}));
     QVERIFY(t.errorMessages().isEmpty());
 }
 
@@ -287,15 +288,16 @@ void TestFlex::intrinsicSizes() {
     testing::WidgetTester t({300, 300});
     t.pumpWidget(make<Center>(
         {.child = make<Row>({.key = ValueKey("row"),
-                             .spacing = 4,
+                             .settings = {.spacing = 4},
                              .children = {box("a", 50, 20), box("b", 30, 40),
                                           make<Expanded>({.flex = 2, .child = box("c", 10, 5)})}})}));
     RenderBox* row = t.renderBoxByKey(ValueKey("row"));
     // 50 + 30 inflexible, the flex-2 child needs 10 -> 5 per flex unit -> 10; plus two gaps.
     QCOMPARE(row->getMaxIntrinsicWidth(kInfinity), 50.0 + 30 + 10 + 8);
     QCOMPARE(row->getMaxIntrinsicHeight(kInfinity), 40.0);
-    auto column = make<Column>(
-        {.key = ValueKey("col"), .spacing = 1, .children = {box("a", 50, 20), box("b", 30, 40)}});
+    auto column = make<Column>({.key = ValueKey("col"),
+                                .settings = {.spacing = 1},
+                                .children = {box("a", 50, 20), box("b", 30, 40)}});
     t.pumpWidget(make<Center>({.child = column}));
     RenderBox* col = t.renderBoxByKey(ValueKey("col"));
     QCOMPARE(col->getMinIntrinsicHeight(kInfinity), 61.0);
@@ -311,9 +313,50 @@ void TestFlex::textDirectionScopeIsFollowedAndTracked() {
     t.pumpWidget(row, TextDirection::rtl);
     QCOMPARE(t.topLeftOf(ValueKey("a")).x(), 250.0);
     // An explicit direction wins over the scope.
-    t.pumpWidget(make<Row>({.textDirection = TextDirection::ltr, .children = {box("a", 50, 10)}}),
-                 TextDirection::rtl);
+    t.pumpWidget(
+        make<Row>({.settings = {.textDirection = TextDirection::ltr}, .children = {box("a", 50, 10)}}),
+        TextDirection::rtl);
     QCOMPARE(t.topLeftOf(ValueKey("a")).x(), 0.0);
+}
+
+void TestFlex::settingsReachTheRenderBoxWhole_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Axis>("asked");     // the direction in the settings
+    QTest::addColumn<Axis>("expected");  // the direction the render box lays out along
+    QTest::newRow("row ignores a vertical direction") << "row" << Axis::vertical << Axis::horizontal;
+    QTest::newRow("column ignores a horizontal direction") << "column" << Axis::horizontal << Axis::vertical;
+    QTest::newRow("flex follows its direction") << "flex" << Axis::vertical << Axis::vertical;
+}
+
+void TestFlex::settingsReachTheRenderBoxWhole() {
+    QFETCH(QString, kind);
+    QFETCH(Axis, asked);
+    QFETCH(Axis, expected);
+    const FlexSettings settings{.direction = asked,
+                                .mainAxisAlignment = MainAxisAlignment::spaceEvenly,
+                                .mainAxisSize = MainAxisSize::min,
+                                .crossAxisAlignment = CrossAxisAlignment::end,
+                                .verticalDirection = VerticalDirection::up,
+                                .textBaseline = TextBaseline::ideographic,
+                                .spacing = 3,
+                                .clipBehavior = Clip::hardEdge};
+    const Flex::Args args{.key = ValueKey("flex"), .settings = settings, .children = threeBoxes()};
+    WidgetPtr flex = kind == "row"      ? make<Row>(args)
+                     : kind == "column" ? make<Column>(args)
+                                        : make<Flex>(args);
+    testing::WidgetTester t({300, 300});
+    t.pumpWidget(make<Center>({.child = flex}), TextDirection::rtl);
+    auto* box = dynamic_cast<RenderFlex*>(t.renderBoxByKey(ValueKey("flex")));
+    QVERIFY(box);
+    FlexSettings want = settings;
+    want.direction = expected;
+    want.textDirection = TextDirection::rtl;  // resolved from the ambient scope
+    QVERIFY(box->settings() == want);
+    QVERIFY(box->clip());
+    // Shrink-wrapped along the main axis: 50 + 30 + 20 wide or 20 + 40 + 10 tall, plus two gaps.
+    const QSizeF size = t.sizeOf(ValueKey("flex"));
+    QCOMPARE(expected == Axis::horizontal ? size.width() : size.height(),
+             (expected == Axis::horizontal ? 100.0 : 70.0) + 6);
 }
 
 QTEST_MAIN(TestFlex)

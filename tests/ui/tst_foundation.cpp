@@ -172,7 +172,8 @@ void TestFoundation::keyedChildrenKeepStateWhenReordered() {
         WidgetList children;
         for (const QString& k : keys)
             children.push_back(make<Probe>({.key = ValueKey(k), .label = k, .log = &log}));
-        return make<Column>({.crossAxisAlignment = CrossAxisAlignment::start, .children = children});
+        return make<Column>(
+            {.settings = {.crossAxisAlignment = CrossAxisAlignment::start}, .children = children});
     };
     t.pumpWidget(column(before));
     std::map<QString, StateBase*> states;
@@ -311,7 +312,7 @@ void TestFoundation::globalKeyReachesMountedWidget() {
 void TestFoundation::buildErrorIsShownInPlace() {
     testing::WidgetTester t({300, 100});
     t.pumpWidget(make<Row>(
-        {.crossAxisAlignment = CrossAxisAlignment::start,
+        {.settings = {.crossAxisAlignment = CrossAxisAlignment::start},
          .children = {
              box("a", 50, 20),
              make<SizedBox>(

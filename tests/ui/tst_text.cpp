@@ -379,7 +379,7 @@ class TestTextWidgets : public QObject {
         t.pumpWidget(make<Align>(
             {.alignment = Alignment::topLeft,
              .child = make<Row>(
-                 {.crossAxisAlignment = CrossAxisAlignment::baseline,
+                 {.settings = {.crossAxisAlignment = CrossAxisAlignment::baseline},
                   .children = {make<Text>(Text::Args{.data = QStringLiteral("small"), .style = small}),
                                make<Text>(Text::Args{.data = QStringLiteral("LARGE"), .style = large})}})}));
         auto* a = t.findByText(QStringLiteral("small"));

@@ -1,3 +1,5 @@
+// The view a widget's build has of its place in the tree: inherited values (with or without a
+// dependency), ancestor widgets and states, and the render box below.
 #pragma once
 
 #include <QString>

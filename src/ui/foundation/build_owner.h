@@ -1,3 +1,4 @@
+// Build scheduling: dirty elements are rebuilt together once per event-loop turn, parents first.
 #pragma once
 
 #include <QObject>

@@ -1,3 +1,4 @@
+// The toolkit's time source, replaceable by a manual clock so that tests move time by hand.
 #pragma once
 
 #include <QElapsedTimer>

@@ -1,3 +1,4 @@
+// The one way the program prints debug lines, switched on by --debug and capturable by tests.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The widget shown where a build failed, so that one failing widget never takes the tree down.
 #pragma once
 
 #include "ui/foundation/widget.h"

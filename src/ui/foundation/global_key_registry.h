@@ -1,3 +1,4 @@
+// The registry that lets a global key find its mounted element from anywhere.
 #pragma once
 
 #include "ui/foundation/key.h"

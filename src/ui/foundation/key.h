@@ -1,3 +1,4 @@
+// Widget keys: value keys keep an element among its siblings, global keys reach it from anywhere.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,5 @@
+// Widgets: immutable, shared descriptions of the interface. Declares the widget kinds (stateless,
+// stateful with their State, inherited, parent-data, render object) and make<W>() to create them.
 #pragma once
 
 #include "ui/foundation/build_context.h"

@@ -1,3 +1,5 @@
+// The bridge between a QQuickWindow and a widget tree: mounting, build and layout scheduling, hit
+// tests.
 #pragma once
 
 #include "ui/foundation/build_owner.h"
@@ -28,7 +30,6 @@ class WidgetRoot : public QObject {
     // Mounts `widget` (or updates the mounted tree to it). The tree sits in a Directionality
     // scope of `textDirection`.
     void setWidget(WidgetPtr widget, TextDirection textDirection = TextDirection::ltr);
-    // Unmounts the tree.
     void clear();
 
     QQuickWindow* window() const { return window_; }

@@ -1,3 +1,4 @@
+// Box constraints: the minimum and maximum sizes a parent allows a child during layout.
 #pragma once
 
 #include "ui/painting/edge_insets.h"

@@ -1,3 +1,4 @@
+// The render box shown in place of a failed build or layout.
 #pragma once
 
 #include "ui/rendering/render_box.h"

@@ -41,14 +41,14 @@ void spaceFor(MainAxisAlignment alignment, double remaining, int count, double& 
 
 }  // namespace
 
-RenderFlex::RenderFlex(const Config& config) : config_(config) {
-    setClip(config.clipBehavior != Clip::none);
+RenderFlex::RenderFlex(const FlexSettings& settings) : settings_(settings) {
+    setClip(settings.clipBehavior != Clip::none);
 }
 
-void RenderFlex::setConfig(const Config& config) {
-    if (config == config_) return;
-    config_ = config;
-    setClip(config.clipBehavior != Clip::none);
+void RenderFlex::setSettings(const FlexSettings& settings) {
+    if (settings == settings_) return;
+    settings_ = settings;
+    setClip(settings.clipBehavior != Clip::none);
     markNeedsLayout();
 }
 
@@ -64,12 +64,12 @@ FlexFit RenderFlex::fitOf(const RenderBox* child) {
 
 void RenderFlex::performLayout() {
     const BoxConstraints& c = constraints();
-    const Axis axis = config_.direction;
+    const Axis axis = settings_.direction;
     const bool horizontal = axis == Axis::horizontal;
     const double maxMain = horizontal ? c.maxWidth : c.maxHeight;
     const bool canFlex = maxMain < kInfinity;
     const double maxCross = horizontal ? c.maxHeight : c.maxWidth;
-    const bool stretch = config_.crossAxisAlignment == CrossAxisAlignment::stretch;
+    const bool stretch = settings_.crossAxisAlignment == CrossAxisAlignment::stretch;
 
     // Cross-axis constraints of every child.
     const BoxConstraints inflexible = horizontal ? (stretch ? BoxConstraints{0, kInfinity, maxCross, maxCross}
@@ -79,7 +79,7 @@ void RenderFlex::performLayout() {
 
     const auto& kids = children();
     const int count = static_cast<int>(kids.size());
-    const double totalSpacing = count > 1 ? config_.spacing * (count - 1) : 0.0;
+    const double totalSpacing = count > 1 ? settings_.spacing * (count - 1) : 0.0;
     int totalFlex = 0;
     double allocated = 0, crossSize = 0;
     RenderBox* lastFlexChild = nullptr;
@@ -134,11 +134,11 @@ void RenderFlex::performLayout() {
 
     // Baseline alignment (rows only): children share the lowest baseline.
     double maxBaseline = 0;
-    const bool baseline = config_.crossAxisAlignment == CrossAxisAlignment::baseline && horizontal;
+    const bool baseline = settings_.crossAxisAlignment == CrossAxisAlignment::baseline && horizontal;
     if (baseline) {
         double maxAbove = 0, maxBelow = 0;
         for (RenderBox* child : kids) {
-            const auto d = child->getDistanceToBaseline(config_.textBaseline);
+            const auto d = child->getDistanceToBaseline(settings_.textBaseline);
             if (!d) continue;  // children without a baseline sit at the start
             maxAbove = std::max(maxAbove, *d);
             maxBelow = std::max(maxBelow, child->height() - *d);
@@ -149,7 +149,7 @@ void RenderFlex::performLayout() {
 
     const double allocatedWithSpacing = allocated + totalSpacing;
     const double idealMain =
-        (canFlex && config_.mainAxisSize == MainAxisSize::max) ? maxMain : allocatedWithSpacing;
+        (canFlex && settings_.mainAxisSize == MainAxisSize::max) ? maxMain : allocatedWithSpacing;
     const double actualMain = horizontal ? c.constrainWidth(idealMain) : c.constrainHeight(idealMain);
     const double actualCross = horizontal ? c.constrainHeight(crossSize) : c.constrainWidth(crossSize);
     setSize(horizontal ? QSizeF(actualMain, actualCross) : QSizeF(actualCross, actualMain));
@@ -157,22 +157,22 @@ void RenderFlex::performLayout() {
     const double delta = actualMain - allocatedWithSpacing;
     overflow_ = std::max(0.0, -delta);
     double leading, between;
-    spaceFor(config_.mainAxisAlignment, std::max(0.0, delta), count, leading, between);
-    between += config_.spacing;
+    spaceFor(settings_.mainAxisAlignment, std::max(0.0, delta), count, leading, between);
+    between += settings_.spacing;
 
-    const bool flipMain = horizontal ? config_.textDirection == TextDirection::rtl
-                                     : config_.verticalDirection == VerticalDirection::up;
-    const bool flipCross = horizontal ? config_.verticalDirection == VerticalDirection::up
-                                      : config_.textDirection == TextDirection::rtl;
+    const bool flipMain = horizontal ? settings_.textDirection == TextDirection::rtl
+                                     : settings_.verticalDirection == VerticalDirection::up;
+    const bool flipCross = horizontal ? settings_.verticalDirection == VerticalDirection::up
+                                      : settings_.textDirection == TextDirection::rtl;
     double pos = flipMain ? actualMain - leading : leading;
     for (RenderBox* child : kids) {
         const QSizeF s = child->size();
         const double childMain = mainOf(axis, s), childCross = crossOf(axis, s);
         double cross = 0;
-        switch (config_.crossAxisAlignment) {
+        switch (settings_.crossAxisAlignment) {
             case CrossAxisAlignment::start:
             case CrossAxisAlignment::end: {
-                const bool atStart = (config_.crossAxisAlignment == CrossAxisAlignment::start) != flipCross;
+                const bool atStart = (settings_.crossAxisAlignment == CrossAxisAlignment::start) != flipCross;
                 cross = atStart ? 0 : actualCross - childCross;
                 break;
             }
@@ -184,7 +184,8 @@ void RenderFlex::performLayout() {
                 break;
             case CrossAxisAlignment::baseline:
                 if (horizontal) {
-                    if (auto d = child->getDistanceToBaseline(config_.textBaseline)) cross = maxBaseline - *d;
+                    if (auto d = child->getDistanceToBaseline(settings_.textBaseline))
+                        cross = maxBaseline - *d;
                 } else {
                     cross = flipCross ? actualCross - childCross : 0;
                 }
@@ -197,11 +198,11 @@ void RenderFlex::performLayout() {
 }
 
 double RenderFlex::intrinsic(IntrinsicKind kind, double extent) const {
-    const bool horizontal = config_.direction == Axis::horizontal;
+    const bool horizontal = settings_.direction == Axis::horizontal;
     const bool wantWidth = kind == IntrinsicKind::minWidth || kind == IntrinsicKind::maxWidth;
     const bool wantMin = kind == IntrinsicKind::minWidth || kind == IntrinsicKind::minHeight;
     const auto& kids = children();
-    const double spacing = kids.size() > 1 ? config_.spacing * (kids.size() - 1) : 0.0;
+    const double spacing = kids.size() > 1 ? settings_.spacing * (kids.size() - 1) : 0.0;
     const auto childMain = [&](RenderBox* c, double crossExtent) {
         if (horizontal)
             return wantMin ? c->getMinIntrinsicWidth(crossExtent) : c->getMaxIntrinsicWidth(crossExtent);
@@ -266,7 +267,8 @@ double RenderFlex::computeMaxIntrinsicHeight(double w) const {
 }
 
 std::optional<double> RenderFlex::computeDistanceToActualBaseline(TextBaseline baseline) const {
-    if (config_.direction == Axis::horizontal) return defaultComputeDistanceToHighestActualBaseline(baseline);
+    if (settings_.direction == Axis::horizontal)
+        return defaultComputeDistanceToHighestActualBaseline(baseline);
     return defaultComputeDistanceToFirstActualBaseline(baseline);
 }
 

@@ -1,3 +1,5 @@
+// Flex layout: children in a line (a row or a column) that share the free main-axis space by
+// flex factor. Holds the flex settings record, the flex parent data and the render box.
 #pragma once
 
 #include "ui/painting/basic_types.h"
@@ -6,6 +8,22 @@
 #include <optional>
 
 namespace ui {
+
+// How a flex lays out its children: the one record of these settings, kept by the render box and
+// by the Flex, Row and Column widgets. Widgets leave `textDirection` unset to follow the ambient
+// Directionality; a render box given none lays rows out left to right.
+struct FlexSettings {
+    Axis direction = Axis::horizontal;
+    MainAxisAlignment mainAxisAlignment = MainAxisAlignment::start;
+    MainAxisSize mainAxisSize = MainAxisSize::max;
+    CrossAxisAlignment crossAxisAlignment = CrossAxisAlignment::center;
+    std::optional<TextDirection> textDirection;
+    VerticalDirection verticalDirection = VerticalDirection::down;
+    TextBaseline textBaseline = TextBaseline::alphabetic;
+    double spacing = 0.0;  // extra gap between neighbouring children
+    Clip clipBehavior = Clip::none;
+    friend bool operator==(const FlexSettings&, const FlexSettings&) = default;
+};
 
 // Layout data of a flex child: a flex factor > 0 makes it share the free main-axis space.
 struct FlexParentData : ParentData {
@@ -23,22 +41,9 @@ struct FlexParentData : ParentData {
 // naming the problem (shown in place of the flex).
 class RenderFlex : public RenderBox {
   public:
-    struct Config {
-        Axis direction = Axis::horizontal;
-        MainAxisAlignment mainAxisAlignment = MainAxisAlignment::start;
-        MainAxisSize mainAxisSize = MainAxisSize::max;
-        CrossAxisAlignment crossAxisAlignment = CrossAxisAlignment::center;
-        TextDirection textDirection = TextDirection::ltr;
-        VerticalDirection verticalDirection = VerticalDirection::down;
-        TextBaseline textBaseline = TextBaseline::alphabetic;
-        double spacing = 0.0;  // extra gap between neighbouring children
-        Clip clipBehavior = Clip::none;
-        friend bool operator==(const Config&, const Config&) = default;
-    };
-
-    explicit RenderFlex(const Config& config);
-    void setConfig(const Config& config);
-    const Config& config() const { return config_; }
+    explicit RenderFlex(const FlexSettings& settings);
+    void setSettings(const FlexSettings& settings);
+    const FlexSettings& settings() const { return settings_; }
     // How far children overflow the main axis after the last layout (0 when they fit).
     double overflow() const { return overflow_; }
 
@@ -55,7 +60,7 @@ class RenderFlex : public RenderBox {
     double intrinsic(IntrinsicKind kind, double extent) const;
     static int flexOf(const RenderBox* child);
     static FlexFit fitOf(const RenderBox* child);
-    Config config_;
+    FlexSettings settings_;
     double overflow_ = 0.0;
 };
 

@@ -1,3 +1,4 @@
+// Hit-test results: the boxes under a position, deepest first, with local positions.
 #pragma once
 
 #include <QPointF>

@@ -1,3 +1,4 @@
+// A QQuickTransform from a plain matrix, for boxes that paint their child transformed.
 #pragma once
 
 #include <QMatrix4x4>

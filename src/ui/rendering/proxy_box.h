@@ -1,3 +1,6 @@
+// Single-child render boxes that take their child's size (or impose constraints on it) and change
+// one thing about it: constraints, limits, aspect ratio, opacity, colour, visibility, transform,
+// clip.
 #pragma once
 
 #include "ui/painting/alignment.h"

@@ -1,3 +1,5 @@
+// The render box: the base of the render tree. Box layout with constraints, intrinsic sizes and
+// baselines, children in paint order, parent data, hit testing, and contained layout errors.
 #pragma once
 
 #include "ui/painting/basic_types.h"
@@ -58,8 +60,8 @@ class RenderBox : public QQuickItem {
         return computeDistanceToActualBaseline(baseline);
     }
     // The size this box would take under `constraints`, without laying it out. Boxes that can
-    // answer cheaply override computeDryLayout; the default lays out a copy of nothing and
-    // returns the smallest size.
+    // answer cheaply override computeDryLayout; the default returns the smallest size the
+    // constraints allow, without asking the children.
     QSizeF getDryLayout(const BoxConstraints& constraints) const { return computeDryLayout(constraints); }
 
     // ---- children ----
@@ -126,16 +128,17 @@ class RenderBox : public QQuickItem {
 
     // Called when the root of a dirty path is reached; the root view schedules a frame.
     virtual void onRootNeedsLayout() {}
-    // Called after the children changed.
     virtual void childrenChanged() {}
 
-    // Marks `child` as ours (scene-graph parent, layout parent).
     // Boxes that paint themselves through an item transform say so: hit testing then maps
     // positions through the full item transform instead of the offset alone.
     void setHasPaintTransform(bool has) { hasPaintTransform_ = has; }
 
+    // Marks `child` as ours (scene-graph parent, layout parent), taking it from a previous parent.
     void adoptChild(RenderBox* child);
+    // Releases `child` from both parents.
     void dropChild(RenderBox* child);
+    // Orders the scene-graph children like children() (paint order).
     void fixChildStacking();
 
   private:

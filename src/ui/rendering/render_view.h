@@ -1,3 +1,4 @@
+// The root render box of a window: lays the tree out once per frame at the window's size.
 #pragma once
 
 #include "ui/rendering/render_box.h"

@@ -1,3 +1,5 @@
+// Single-child render boxes that place their child at an offset of their own: padding, alignment,
+// unconstrained.
 #pragma once
 
 #include "ui/painting/alignment.h"

@@ -1,3 +1,4 @@
+// Stack layout: children painted on top of each other, aligned or positioned by their edges.
 #pragma once
 
 #include "ui/painting/alignment.h"

@@ -1,3 +1,4 @@
+// Wrap layout: children in runs that break when the main axis is full.
 #pragma once
 
 #include "ui/painting/basic_types.h"

@@ -1,3 +1,4 @@
+// Align and Center: widgets that place their child at an alignment within themselves.
 #pragma once
 
 #include "ui/foundation/widget.h"
@@ -29,7 +30,6 @@ class Align : public SingleChildRenderObjectWidget {
     void updateRenderObject(BuildContext& context, RenderBox& renderObject) const override;
 };
 
-// Centres its child.
 class Center : public Align {
   public:
     struct Args {

@@ -1,3 +1,5 @@
+// Clip widgets: clip the child to its bounds, a rounded rectangle, an oval or any path (painting and
+// hit testing both follow the clip).
 #pragma once
 
 #include "ui/foundation/widget.h"

@@ -1,3 +1,4 @@
+// ColoredBox: a widget that fills its area with a colour behind its child.
 #pragma once
 
 #include "ui/foundation/widget.h"

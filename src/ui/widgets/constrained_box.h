@@ -1,3 +1,4 @@
+// ConstrainedBox: a widget that imposes extra constraints on its child.
 #pragma once
 
 #include "ui/foundation/widget.h"

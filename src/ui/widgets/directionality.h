@@ -1,3 +1,4 @@
+// Directionality: the inherited reading direction that directional layouts below follow.
 #pragma once
 
 #include "ui/foundation/widget.h"

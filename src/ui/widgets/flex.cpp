@@ -1,41 +1,25 @@
 #include "ui/widgets/flex.h"
 
-#include "ui/rendering/flex.h"
 #include "ui/widgets/directionality.h"
 #include "ui/widgets/sized_box.h"
 
 namespace ui {
 
-Flex::Flex(Args a)
-    : MultiChildRenderObjectWidget(std::move(a.key), std::move(a.children)),
-      direction(a.direction),
-      mainAxisAlignment(a.mainAxisAlignment),
-      mainAxisSize(a.mainAxisSize),
-      crossAxisAlignment(a.crossAxisAlignment),
-      textDirection(a.textDirection),
-      verticalDirection(a.verticalDirection),
-      textBaseline(a.textBaseline),
-      spacing(a.spacing),
-      clipBehavior(a.clipBehavior) {}
-
-static RenderFlex::Config configOf(const Flex& f, BuildContext& context) {
-    return RenderFlex::Config{f.direction,
-                              f.mainAxisAlignment,
-                              f.mainAxisSize,
-                              f.crossAxisAlignment,
-                              f.textDirection.value_or(Directionality::of(context)),
-                              f.verticalDirection,
-                              f.textBaseline,
-                              f.spacing,
-                              f.clipBehavior};
+namespace {
+// The settings with the text direction resolved against the ambient Directionality.
+FlexSettings resolved(const FlexSettings& settings, BuildContext& context) {
+    FlexSettings r = settings;
+    r.textDirection = settings.textDirection.value_or(Directionality::of(context));
+    return r;
 }
+}  // namespace
 
 RenderBox* Flex::createRenderObject(BuildContext& context) const {
-    return new RenderFlex(configOf(*this, context));
+    return new RenderFlex(resolved(settings, context));
 }
 
 void Flex::updateRenderObject(BuildContext& context, RenderBox& r) const {
-    static_cast<RenderFlex&>(r).setConfig(configOf(*this, context));
+    static_cast<RenderFlex&>(r).setSettings(resolved(settings, context));
 }
 
 void Flexible::applyParentData(RenderBox& child) const {

@@ -1,75 +1,46 @@
+// Flex widgets: Flex, Row and Column lay children out in a line (settings in FlexSettings);
+// Flexible, Expanded and Spacer give children a share of the free space.
 #pragma once
 
 #include "ui/foundation/widget.h"
 #include "ui/painting/basic_types.h"
-
-#include <optional>
+#include "ui/rendering/flex.h"
 
 namespace ui {
 
-// Children in a line along `direction`. Row and Column are the usual spellings.
-// Rows follow the ambient text direction unless `textDirection` is given.
+// Children in a line along `settings.direction`. Row and Column are the usual spellings.
+// Rows follow the ambient text direction unless `settings.textDirection` is given.
 class Flex : public MultiChildRenderObjectWidget {
   public:
     struct Args {
         Key key;
-        Axis direction = Axis::horizontal;
-        MainAxisAlignment mainAxisAlignment = MainAxisAlignment::start;
-        MainAxisSize mainAxisSize = MainAxisSize::max;
-        CrossAxisAlignment crossAxisAlignment = CrossAxisAlignment::center;
-        std::optional<TextDirection> textDirection;
-        VerticalDirection verticalDirection = VerticalDirection::down;
-        TextBaseline textBaseline = TextBaseline::alphabetic;
-        double spacing = 0.0;
-        Clip clipBehavior = Clip::none;
+        FlexSettings settings;
         WidgetList children;
     };
-    explicit Flex(Args a);
-    const Axis direction;
-    const MainAxisAlignment mainAxisAlignment;
-    const MainAxisSize mainAxisSize;
-    const CrossAxisAlignment crossAxisAlignment;
-    const std::optional<TextDirection> textDirection;
-    const VerticalDirection verticalDirection;
-    const TextBaseline textBaseline;
-    const double spacing;
-    const Clip clipBehavior;
+    explicit Flex(Args a)
+        : MultiChildRenderObjectWidget(std::move(a.key), std::move(a.children)), settings(a.settings) {}
+    const FlexSettings settings;
     RenderBox* createRenderObject(BuildContext& context) const override;
     void updateRenderObject(BuildContext& context, RenderBox& renderObject) const override;
-};
 
-// The settings of a Row or a Column: a flex whose direction is fixed.
-struct FlexLineArgs {
-    Key key;
-    MainAxisAlignment mainAxisAlignment = MainAxisAlignment::start;
-    MainAxisSize mainAxisSize = MainAxisSize::max;
-    CrossAxisAlignment crossAxisAlignment = CrossAxisAlignment::center;
-    std::optional<TextDirection> textDirection;
-    VerticalDirection verticalDirection = VerticalDirection::down;
-    TextBaseline textBaseline = TextBaseline::alphabetic;
-    double spacing = 0.0;
-    WidgetList children;
-
-    Flex::Args withDirection(Axis direction) && {
-        return Flex::Args{std::move(key),    direction,          mainAxisAlignment,
-                          mainAxisSize,      crossAxisAlignment, textDirection,
-                          verticalDirection, textBaseline,       spacing,
-                          Clip::none,        std::move(children)};
+  protected:
+    // `args` with its direction replaced (Row and Column fix it).
+    static Args along(Axis direction, Args args) {
+        args.settings.direction = direction;
+        return args;
     }
 };
 
-// A horizontal flex.
+// A horizontal flex (`settings.direction` is ignored).
 class Row : public Flex {
   public:
-    using Args = FlexLineArgs;
-    explicit Row(Args a) : Flex(std::move(a).withDirection(Axis::horizontal)) {}
+    explicit Row(Args a) : Flex(along(Axis::horizontal, std::move(a))) {}
 };
 
-// A vertical flex.
+// A vertical flex (`settings.direction` is ignored).
 class Column : public Flex {
   public:
-    using Args = FlexLineArgs;
-    explicit Column(Args a) : Flex(std::move(a).withDirection(Axis::vertical)) {}
+    explicit Column(Args a) : Flex(along(Axis::vertical, std::move(a))) {}
 };
 
 // Gives a flex child a flex factor: it shares the free main-axis space, exactly (tight fit) or

@@ -1,3 +1,4 @@
+// FractionalTranslation: a widget that paints its child moved by a fraction of its size.
 #pragma once
 
 #include "ui/foundation/widget.h"

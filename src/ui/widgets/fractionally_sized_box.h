@@ -1,3 +1,4 @@
+// FractionallySizedBox: a widget that sizes its child to a fraction of the available space.
 #pragma once
 
 #include "ui/foundation/widget.h"

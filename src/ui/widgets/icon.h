@@ -1,3 +1,4 @@
+// Icons: glyphs of icon fonts, sized and coloured by the inherited IconTheme.
 #pragma once
 
 #include "ui/foundation/widget.h"

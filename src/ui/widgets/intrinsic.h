@@ -1,3 +1,4 @@
+// IntrinsicWidth and IntrinsicHeight: widgets that size their child to its intrinsic size.
 #pragma once
 
 #include "ui/foundation/widget.h"

@@ -1,45 +1,15 @@
 #include "ui/widgets/layout_builder.h"
 
-#include "ui/rendering/render_box.h"
+#include "ui/foundation/component_element.h"
+#include "ui/foundation/render_object_element.h"
+#include "ui/rendering/layout_builder.h"
 
 #include <exception>
 
 namespace ui {
 namespace {
 
-// Calls back into its element during layout to build the child for the constraints.
-class RenderLayoutBuilder : public RenderBox {
-  public:
-    std::function<void(const BoxConstraints&)> onBuild;
-    void markNeedsRebuild() {
-        needsRebuild_ = true;
-        markNeedsLayout();
-    }
-
-  protected:
-    void performLayout() override {
-        const BoxConstraints& c = constraints();
-        if (needsRebuild_ || !(c == builtFor_)) {
-            needsRebuild_ = false;
-            builtFor_ = c;
-            if (onBuild) onBuild(c);
-        }
-        if (RenderBox* ch = child()) {
-            setSize(ch->layout(c));
-            ch->setOffset(QPointF(0, 0));
-        } else {
-            setSize(c.smallest());
-        }
-    }
-    std::optional<double> computeDistanceToActualBaseline(TextBaseline b) const override {
-        return child() ? child()->getDistanceToBaseline(b) : std::nullopt;
-    }
-
-  private:
-    BoxConstraints builtFor_{-1, -1, -1, -1};
-    bool needsRebuild_ = true;
-};
-
+// Builds its child from inside the render box's layout, for the constraints it was given.
 class LayoutBuilderElement : public RenderObjectElement {
   public:
     void mount(Element* parent, int slot) override {

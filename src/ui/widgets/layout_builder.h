@@ -1,6 +1,6 @@
+// LayoutBuilder: a widget whose child depends on the constraints it is laid out with.
 #pragma once
 
-#include "ui/foundation/element.h"
 #include "ui/foundation/widget.h"
 #include "ui/rendering/box_constraints.h"
 

@@ -1,3 +1,4 @@
+// LimitedBox: a widget that caps its child's size where the incoming constraints are unbounded.
 #pragma once
 
 #include "ui/foundation/widget.h"

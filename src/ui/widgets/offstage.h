@@ -1,3 +1,4 @@
+// Offstage: a widget that keeps its child laid out but hidden.
 #pragma once
 
 #include "ui/foundation/widget.h"

@@ -1,3 +1,4 @@
+// Opacity: a widget that paints its child partly transparent.
 #pragma once
 
 #include "ui/foundation/widget.h"

@@ -1,3 +1,4 @@
+// Padding: a widget that insets its child.
 #pragma once
 
 #include "ui/foundation/widget.h"

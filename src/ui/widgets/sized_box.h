@@ -1,3 +1,4 @@
+// SizedBox: a widget of a fixed width and/or height.
 #pragma once
 
 #include "ui/foundation/widget.h"

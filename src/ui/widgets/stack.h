@@ -1,3 +1,4 @@
+// Stack and Positioned: widgets that paint children on top of each other.
 #pragma once
 
 #include "ui/foundation/widget.h"

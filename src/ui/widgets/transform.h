@@ -1,3 +1,4 @@
+// Transform: a widget that paints its child rotated and scaled, without changing layout.
 #pragma once
 
 #include "ui/foundation/widget.h"

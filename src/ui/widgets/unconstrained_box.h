@@ -1,3 +1,4 @@
+// UnconstrainedBox: a widget that lets its child take its natural size.
 #pragma once
 
 #include "ui/foundation/widget.h"

@@ -1,3 +1,4 @@
+// Wrap: a widget that lays children out in runs that wrap.
 #pragma once
 
 #include "ui/foundation/widget.h"

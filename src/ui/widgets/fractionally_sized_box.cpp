@@ -1,7 +1,7 @@
-#include "ui/rendering/sizing_box.h"
-#include "ui/widgets/directionality.h"
 #include "ui/widgets/fractionally_sized_box.h"
-#include "ui/widgets/intrinsic.h"
+
+#include "ui/rendering/fractionally_sized_box.h"
+#include "ui/widgets/directionality.h"
 
 namespace ui {
 
@@ -12,18 +12,6 @@ RenderBox* FractionallySizedBox::createRenderObject(BuildContext& context) const
 void FractionallySizedBox::updateRenderObject(BuildContext& context, RenderBox& r) const {
     static_cast<RenderFractionallySizedBox&>(r).configure(widthFactor, heightFactor, alignment,
                                                           Directionality::of(context));
-}
-
-RenderBox* IntrinsicWidth::createRenderObject(BuildContext&) const {
-    return new RenderIntrinsicWidth(stepWidth, stepHeight);
-}
-
-void IntrinsicWidth::updateRenderObject(BuildContext&, RenderBox& r) const {
-    static_cast<RenderIntrinsicWidth&>(r).setSteps(stepWidth, stepHeight);
-}
-
-RenderBox* IntrinsicHeight::createRenderObject(BuildContext&) const {
-    return new RenderIntrinsicHeight();
 }
 
 }  // namespace ui

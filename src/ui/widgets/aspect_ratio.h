@@ -1,3 +1,4 @@
+// AspectRatio: a widget that gives its child a width/height ratio.
 #pragma once
 
 #include "ui/foundation/widget.h"
