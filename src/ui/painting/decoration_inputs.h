@@ -2,7 +2,7 @@
 
 #include "ui/painting/decoration_painter.h"
 
-#include <optional>
+#include <variant>
 
 // An owned copy of everything a decoration is painted from. Painters keep the inputs of their
 // last update on the node and leave the node untouched while new inputs compare equal.
@@ -21,8 +21,7 @@ class DecorationInputs {
 
   private:
     QRectF rect_;
-    std::optional<BoxDecoration> decoration_;
-    std::optional<ShapeDecoration> shapeDecoration_;
+    std::variant<std::monostate, BoxDecoration, ShapeDecoration> decoration_;
     QImage image_;
     TextDirection direction_ = TextDirection::ltr;
     double devicePixelRatio_ = 1.0;
