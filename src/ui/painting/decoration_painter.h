@@ -2,15 +2,21 @@
 
 #include "ui/painting/basic_types.h"
 #include "ui/painting/box_decoration.h"
+#include "ui/painting/decoration_kernels.h"
+#include "ui/painting/image_tiling.h"
 #include "ui/painting/shape_geometry.h"
 
 #include <QImage>
 #include <QRectF>
+#include <cstdint>
 
 class QPainter;
 class QQuickItem;
 class QSGNode;
 
+// The decoration painter: paints a box or shape decoration (shadows, fill, gradient, image,
+// border) with QPainter or into the scene graph. Its pixel kernels and image tiling are public
+// through the headers included above.
 namespace ui {
 
 // Everything the decoration painter needs for one box.
@@ -32,39 +38,20 @@ void paintDecoration(QPainter& painter, const DecorationPaint& paint);
 // blurred shadows and images become textured nodes whose textures are shared between boxes
 // through a per-window cache. Under the software renderer the subtree is one node that paints
 // with QPainter. Returns the node to keep (possibly `old`); nullptr when nothing is painted.
+//
+// The node keeps a copy of its inputs: with equal inputs `old` is returned untouched; with new
+// inputs that need the same child nodes those are updated in place; otherwise the subtree is
+// rebuilt.
 QSGNode* updateDecorationNode(QSGNode* old, QQuickItem* item, const DecorationPaint& paint);
 
-// --- building blocks, public for tests and for other painters ---
-
-// The gradient drawn over `shape` (in a box at the origin of `box`'s size), as an image of
-// `pixelSize`, already masked by the shape with anti-aliased edges.
-QImage gradientImage(const Gradient& gradient, const QRectF& box, const ContourShape& shape, QSize pixelSize);
-
-// A shadow of `shape` blurred by `sigma` (logical pixels) in `color`: the returned image covers
-// shape.rect grown by `margin` = ceil(3 * sigma) on each side, at `pixelScale` pixels per
-// logical pixel.
-QImage shadowImage(const ContourShape& shape, double sigma, BlurStyle style, QColor color, double pixelScale,
-                   double* margin);
-
-// Gaussian-like blur of an 8-bit alpha image (three box passes).
-void blurAlpha(QImage& alpha8, double sigmaPixels);
-
-// Where the decoration image lands: one rectangle per tile, each drawn from `source` (in
-// image pixels).
-struct ImagePlacement {
-    QRectF source;
-    QList<QRectF> tiles;
+// How many calls of updateDecorationNode (on any thread, since start) kept the node untouched,
+// updated it in place or built it anew. For tests and benchmarks.
+struct DecorationNodeStats {
+    std::uint64_t kept = 0;
+    std::uint64_t updated = 0;
+    std::uint64_t rebuilt = 0;
+    std::uint64_t total() const { return kept + updated + rebuilt; }
 };
-ImagePlacement placeImage(const DecorationImage& image, QSizeF imagePixelSize, const QRectF& rect,
-                          TextDirection direction);
-
-// The nine (source, destination) rectangles of a nine-patch: insets l, t, r, b in image pixels
-// keep their size (divided by `dpr`), the edges and the centre stretch over `bounds`.
-QList<std::pair<QRectF, QRectF>> ninePatchPieces(QSizeF imageSize, const QRectF& bounds, double l, double t,
-                                                 double r, double b, double dpr);
-
-// Applies colour filter, inversion and opacity of a decoration image to its pixels.
-QImage processDecorationImage(const QImage& image, const std::optional<ColorFilter>& filter, bool invert,
-                              double opacity);
+DecorationNodeStats decorationNodeStats();
 
 }  // namespace ui

@@ -14,37 +14,37 @@
 
 namespace ui {
 
-ImageEntry::ImageEntry(ImageSource source) : m_source(std::move(source)) {}
+ImageEntry::ImageEntry(ImageSource source) : source_(std::move(source)) {}
 ImageEntry::~ImageEntry() = default;
 
 QSize ImageEntry::intrinsicSize() const {
-    if (m_svg) return m_svg->defaultSize();
-    return m_raster.size();
+    if (svg_) return svg_->defaultSize();
+    return raster_.size();
 }
 
 QImage ImageEntry::imageForSize(QSize px) {
-    if (!m_svg) return m_raster;
-    if (px.isEmpty()) px = m_svg->defaultSize();
+    if (!svg_) return raster_;
+    if (px.isEmpty()) px = svg_->defaultSize();
     if (px.isEmpty()) return {};
-    if (m_svgRendered.size() != px) {
+    if (svgRendered_.size() != px) {
         QImage img(px, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        m_svg->render(&p, QRectF(QPointF(0, 0), QSizeF(px)));
-        m_svgRendered = img;
+        svg_->render(&p, QRectF(QPointF(0, 0), QSizeF(px)));
+        svgRendered_ = img;
     }
-    return m_svgRendered;
+    return svgRendered_;
 }
 
 void ImageEntry::setBytes(const QByteArray& bytes) {
     const QByteArray head = bytes.left(4096);
-    if (head.contains("<svg") || m_source.looksLikeSvg()) {
+    if (head.contains("<svg") || source_.looksLikeSvg()) {
         auto svg = std::make_unique<QSvgRenderer>(bytes);
         if (svg->isValid()) {
-            m_svg = std::move(svg);
-            m_status = Status::ready;
-            m_error.clear();
+            svg_ = std::move(svg);
+            status_ = Status::ready;
+            error_.clear();
             Q_EMIT changed();
             return;
         }
@@ -54,15 +54,15 @@ void ImageEntry::setBytes(const QByteArray& bytes) {
         setError(QStringLiteral("Could not decode the image"));
         return;
     }
-    m_raster = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    m_status = Status::ready;
-    m_error.clear();
+    raster_ = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    status_ = Status::ready;
+    error_.clear();
     Q_EMIT changed();
 }
 
 void ImageEntry::setError(const QString& error) {
-    m_status = Status::error;
-    m_error = error;
+    status_ = Status::error;
+    error_ = error;
     debugPrint(QStringLiteral("Image error: ") + error);
     Q_EMIT changed();
 }

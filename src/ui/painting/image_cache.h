@@ -22,11 +22,11 @@ class ImageEntry : public QObject {
     explicit ImageEntry(ImageSource source);
     ~ImageEntry() override;
 
-    const ImageSource& source() const { return m_source; }
-    Status status() const { return m_status; }
-    bool isReady() const { return m_status == Status::ready; }
-    const QString& error() const { return m_error; }
-    bool isSvg() const { return m_svg != nullptr; }
+    const ImageSource& source() const { return source_; }
+    Status status() const { return status_; }
+    bool isReady() const { return status_ == Status::ready; }
+    const QString& error() const { return error_; }
+    bool isSvg() const { return svg_ != nullptr; }
     // The image's own size in pixels (an SVG's default size).
     QSize intrinsicSize() const;
     // The pixels to draw at `pixelSize` (rasters are returned as they are; SVGs are rendered at
@@ -41,12 +41,12 @@ class ImageEntry : public QObject {
     void changed();
 
   private:
-    ImageSource m_source;
-    Status m_status = Status::loading;
-    QString m_error;
-    QImage m_raster;
-    std::unique_ptr<QSvgRenderer> m_svg;
-    QImage m_svgRendered;
+    ImageSource source_;
+    Status status_ = Status::loading;
+    QString error_;
+    QImage raster_;
+    std::unique_ptr<QSvgRenderer> svg_;
+    QImage svgRendered_;
 };
 
 // The per-process image cache: one entry per source while anyone holds it, and the most

@@ -1,5 +1,7 @@
 #include "ui/painting/shape_geometry.h"
 
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QSGGeometry>
 #include <cmath>
 #include <numbers>
@@ -120,6 +122,17 @@ static QColor premultiplied(QColor c) {
     return QColor::fromRgbF(float(c.redF() * a), float(c.greenF() * a), float(c.blueF() * a), float(a));
 }
 
+QPainterPath polygonPath(const QList<QPointF>& points) {
+    QPainterPath p;
+    p.addPolygon(QPolygonF(points));
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath contourPath(const ContourShape& shape) {
+    return polygonPath(contourPoints(shape, contourSegments(shape)));
+}
+
 void TriangleBuffer::triangle(QPointF a, QColor ca, QPointF b, QColor cb, QPointF c, QColor cc) {
     auto v = [](QPointF p, QColor col) {
         const QColor pm = premultiplied(col);
@@ -130,9 +143,9 @@ void TriangleBuffer::triangle(QPointF a, QColor ca, QPointF b, QColor cb, QPoint
                       (unsigned char)pm.blue(),
                       (unsigned char)pm.alpha()};
     };
-    m_vertices.append(v(a, ca));
-    m_vertices.append(v(b, cb));
-    m_vertices.append(v(c, cc));
+    vertices_.append(v(a, ca));
+    vertices_.append(v(b, cb));
+    vertices_.append(v(c, cc));
 }
 
 void TriangleBuffer::fan(const QList<QPointF>& poly, QColor color) {
@@ -151,11 +164,11 @@ void TriangleBuffer::ring(const QList<QPointF>& outer, const QList<QColor>& oc, 
 }
 
 void TriangleBuffer::writeTo(QSGGeometry* g) const {
-    g->allocate(int(m_vertices.size()));
+    g->allocate(int(vertices_.size()));
     g->setDrawingMode(QSGGeometry::DrawTriangles);
     auto* v = g->vertexDataAsColoredPoint2D();
-    for (qsizetype i = 0; i < m_vertices.size(); ++i) {
-        const Vertex& s = m_vertices[i];
+    for (qsizetype i = 0; i < vertices_.size(); ++i) {
+        const Vertex& s = vertices_[i];
         v[i].set(s.x, s.y, s.r, s.g, s.b, s.a);
     }
 }

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRectF>
 
+class QPainterPath;
 class QSGGeometry;
 
 namespace ui {
@@ -39,6 +40,10 @@ int contourSegments(const ContourShape& shape);
 // the next.
 QList<QPointF> contourPoints(const ContourShape& shape, int perCorner);
 
+// The outline as a closed QPainter path (smooth tessellation), and any polygon as one.
+QPainterPath contourPath(const ContourShape& shape);
+QPainterPath polygonPath(const QList<QPointF>& points);
+
 // Collects coloured triangles (QSGGeometry::ColoredPoint2D, premultiplied colours).
 class TriangleBuffer {
   public:
@@ -48,8 +53,8 @@ class TriangleBuffer {
     // A closed ring between two outlines of equal length, colour per point pair.
     void ring(const QList<QPointF>& outer, const QList<QColor>& outerColors, const QList<QPointF>& inner,
               const QList<QColor>& innerColors);
-    int vertexCount() const { return int(m_vertices.size()); }
-    bool isEmpty() const { return m_vertices.isEmpty(); }
+    int vertexCount() const { return int(vertices_.size()); }
+    bool isEmpty() const { return vertices_.isEmpty(); }
     // Writes the triangles into `geometry` (reallocated to fit).
     void writeTo(QSGGeometry* geometry) const;
 
@@ -58,7 +63,7 @@ class TriangleBuffer {
         float x, y;
         unsigned char r, g, b, a;
     };
-    QList<Vertex> m_vertices;
+    QList<Vertex> vertices_;
 };
 
 // A filled outline with a one-pixel anti-aliasing fringe.
