@@ -21,8 +21,8 @@ ui::WidgetPtr ErrorControl::build(ui::BuildContext&) const {
         {.padding = ui::EdgeInsets::all(5),
          .decoration =
              ui::BoxDecoration{.color = QColor(Qt::red), .borderRadius = ui::BorderRadius::circular(3)},
-         .child = ui::make<ui::Column>({.mainAxisSize = ui::MainAxisSize::min,
-                                        .crossAxisAlignment = ui::CrossAxisAlignment::start,
+         .child = ui::make<ui::Column>({.settings = {.mainAxisSize = ui::MainAxisSize::min,
+                                                     .crossAxisAlignment = ui::CrossAxisAlignment::start},
                                         .children = std::move(lines)})});
 }
 
