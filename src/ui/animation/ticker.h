@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QQuickWindow;
+
+namespace ui {
+
+class Clock;
+
+// A frame callback for animations. While active, a ticker is called once per frame with the
+// milliseconds elapsed on Clock::current() since start(). Destroying a ticker stops it.
+class Ticker {
+  public:
+    using Callback = std::function<void(double elapsedMs)>;
+    explicit Ticker(Callback onTick);
+    ~Ticker();
+    Ticker(const Ticker&) = delete;
+    Ticker& operator=(const Ticker&) = delete;
+
+    // Starts counting from now (restarts an active ticker).
+    void start();
+    void stop();
+    bool isActive() const { return serial_ != 0; }
+
+  private:
+    friend class TickerScheduler;
+    Callback onTick_;
+    double startMs_ = 0.0;
+    std::uint64_t serial_ = 0;  // non-zero while active; new on every start
+};
+
+// The frames that drive every ticker of the process (GUI thread only). A frame happens
+//  - whenever the current clock reports a move (a ManualClock in tests, on advance()), and
+//  - on every frame of an attached window (QQuickWindow::afterAnimating, on the GUI thread); while
+//    any ticker is active each such frame asks its window for the next one, so a visible window
+//    animates at its display rate without a timer and stops asking when all tickers are idle.
+// Top-level Qt Quick windows are attached automatically when a ticker starts; attachWindow()
+// covers windows embedded in other windows.
+class TickerScheduler {
+  public:
+    static TickerScheduler& instance();
+
+    void attachWindow(QQuickWindow* window);
+    void detachWindow(QQuickWindow* window);
+    // Runs one frame now: every ticker active before the call is ticked with the current time.
+    void frame();
+    int activeCount() const { return static_cast<int>(active_.size()); }
+
+  private:
+    friend class Ticker;
+    TickerScheduler();
+    void add(Ticker* ticker);
+    void remove(Ticker* ticker);
+    bool isActive(const Ticker* ticker, std::uint64_t serial) const;
+    void followClock();
+    void dropClock();
+    void attachTopLevelWindows();
+    void requestFrames();
+
+    struct Entry {
+        Ticker* ticker;
+        std::uint64_t serial;
+    };
+    std::vector<Entry> active_;
+    std::uint64_t nextSerial_ = 1;
+    bool inFrame_ = false;
+    // The clock whose moves we follow; only touched while it is still the current clock, since a
+    // clock that was replaced may already be gone.
+    Clock* clock_ = nullptr;
+    int clockListener_ = 0;
+    std::uint64_t clockGeneration_ = 0;
+    QObject context_;
+    std::vector<QPointer<QQuickWindow>> windows_;
+};
+
+}  // namespace ui
