@@ -7,6 +7,7 @@
 #include "ui/foundation/clock.h"
 #include "ui/testing/widget_tester.h"
 
+#include <QQuickWindow>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -21,6 +22,12 @@ struct ManualTime {
     ManualClock clock{1000.0};
     ScopedClock scope{&clock};
     void advance(double ms) { clock.advance(ms); }
+};
+
+// A clock that moves without telling its listeners, as the system clock does.
+struct SilentClock : Clock {
+    double now = 0.0;
+    double nowMs() const override { return now; }
 };
 
 // Everything a controller reports, in order.
@@ -381,6 +388,37 @@ class TestAnimation : public QObject {
         time.advance(16);
         QVERIFY(!victim);
         QCOMPARE(victimCalls, 0);
+    }
+
+    // In a window, frames tick (the clock moves without telling anyone, as the system clock does)
+    // and each frame that ticked runs the window's follow-up before it is synchronized.
+    void windowFramesDriveTickers() {
+        SilentClock clock;
+        ScopedClock scope(&clock);
+        QQuickWindow window;
+        int flushes = 0;
+        TickerScheduler::instance().attachWindow(&window, [&] { ++flushes; });
+        AnimationController c({.duration = 100ms});
+        c.forward();
+        clock.now += 40;
+        QCOMPARE(c.value(), 0.0);
+        Q_EMIT window.afterAnimating();
+        QCOMPARE(c.value(), 0.4);
+        QCOMPARE(flushes, 1);
+        clock.now += 60;
+        Q_EMIT window.afterAnimating();
+        QCOMPARE(c.value(), 1.0);
+        QCOMPARE(flushes, 2);
+        QVERIFY(!c.isAnimating());
+        Q_EMIT window.afterAnimating();  // idle frames do nothing
+        QCOMPARE(flushes, 2);
+
+        TickerScheduler::instance().detachWindow(&window);
+        c.reverse();
+        clock.now += 50;
+        Q_EMIT window.afterAnimating();
+        QCOMPARE(c.value(), 1.0);
+        QCOMPARE(flushes, 2);
     }
 
     // The widget tester's pump moves tickers, and settling waits for running animations.

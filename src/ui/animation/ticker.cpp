@@ -2,7 +2,6 @@
 
 #include "ui/foundation/clock.h"
 
-#include <QGuiApplication>
 #include <QQuickWindow>
 #include <algorithm>
 
@@ -36,7 +35,6 @@ void TickerScheduler::add(Ticker* ticker) {
     ticker->serial_ = nextSerial_++;
     active_.push_back({ticker, ticker->serial_});
     followClock();
-    attachTopLevelWindows();
     requestFrames();
 }
 
@@ -84,32 +82,40 @@ void TickerScheduler::dropClock() {
     clock_ = nullptr;
 }
 
-void TickerScheduler::attachWindow(QQuickWindow* window) {
+void TickerScheduler::attachWindow(QQuickWindow* window, std::function<void()> afterTicks) {
     if (!window) return;
-    std::erase_if(windows_, [](const QPointer<QQuickWindow>& w) { return w.isNull(); });
-    for (const auto& w : windows_)
-        if (w == window) return;
-    windows_.emplace_back(window);
-    QObject::connect(window, &QQuickWindow::afterAnimating, &context_, [this, window] {
-        frame();
-        if (!active_.empty()) window->update();
-    });
+    std::erase_if(windows_, [](const WindowEntry& e) { return e.window.isNull(); });
+    for (WindowEntry& e : windows_) {
+        if (e.window != window) continue;
+        if (afterTicks) e.afterTicks = std::move(afterTicks);
+        return;
+    }
+    windows_.push_back({window, std::move(afterTicks)});
+    QObject::connect(window, &QQuickWindow::afterAnimating, &context_,
+                     [this, window] { windowFrame(window); });
 }
 
 void TickerScheduler::detachWindow(QQuickWindow* window) {
-    std::erase_if(windows_, [window](const QPointer<QQuickWindow>& w) { return w.isNull() || w == window; });
+    std::erase_if(windows_,
+                  [window](const WindowEntry& e) { return e.window.isNull() || e.window == window; });
     if (window) QObject::disconnect(window, &QQuickWindow::afterAnimating, &context_, nullptr);
 }
 
-void TickerScheduler::attachTopLevelWindows() {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
-    for (QWindow* w : QGuiApplication::topLevelWindows())
-        if (auto* quick = qobject_cast<QQuickWindow*>(w)) attachWindow(quick);
+void TickerScheduler::windowFrame(QQuickWindow* window) {
+    if (active_.empty()) return;
+    frame();
+    for (const WindowEntry& e : windows_) {
+        if (e.window != window) continue;
+        // Copy: the callback may attach or detach windows.
+        if (const auto afterTicks = e.afterTicks) afterTicks();
+        break;
+    }
+    if (!active_.empty()) window->update();
 }
 
 void TickerScheduler::requestFrames() {
-    for (const auto& w : windows_)
-        if (w && w->isExposed()) w->update();
+    for (const WindowEntry& e : windows_)
+        if (e.window && e.window->isExposed()) e.window->update();
 }
 
 }  // namespace ui

@@ -39,13 +39,14 @@ class Ticker {
 //  - on every frame of an attached window (QQuickWindow::afterAnimating, on the GUI thread); while
 //    any ticker is active each such frame asks its window for the next one, so a visible window
 //    animates at its display rate without a timer and stops asking when all tickers are idle.
-// Top-level Qt Quick windows are attached automatically when a ticker starts; attachWindow()
-// covers windows embedded in other windows.
 class TickerScheduler {
   public:
     static TickerScheduler& instance();
 
-    void attachWindow(QQuickWindow* window);
+    // `afterTicks` (optional; replaces an earlier one) runs after the tickers of each of the
+    // window's frames that ticked any, still before the frame is synchronized, so that builds and
+    // layout done there show in the same frame.
+    void attachWindow(QQuickWindow* window, std::function<void()> afterTicks = nullptr);
     void detachWindow(QQuickWindow* window);
     // Runs one frame now: every ticker active before the call is ticked with the current time.
     void frame();
@@ -59,8 +60,8 @@ class TickerScheduler {
     bool isActive(const Ticker* ticker, std::uint64_t serial) const;
     void followClock();
     void dropClock();
-    void attachTopLevelWindows();
     void requestFrames();
+    void windowFrame(QQuickWindow* window);
 
     struct Entry {
         Ticker* ticker;
@@ -75,7 +76,11 @@ class TickerScheduler {
     int clockListener_ = 0;
     std::uint64_t clockGeneration_ = 0;
     QObject context_;
-    std::vector<QPointer<QQuickWindow>> windows_;
+    struct WindowEntry {
+        QPointer<QQuickWindow> window;
+        std::function<void()> afterTicks;
+    };
+    std::vector<WindowEntry> windows_;
 };
 
 }  // namespace ui
