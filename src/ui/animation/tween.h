@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/animation/curves.h"
+#include "ui/painting/alignment.h"
+#include "ui/painting/borders.h"
+#include "ui/painting/edge_insets.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+namespace ui {
+
+// Linear interpolation between two values of a kind: t = 0 gives a, t = 1 gives b; t outside 0..1
+// extrapolates (curves such as back and elastic overshoot). Colours interpolate each channel of
+// straight (not premultiplied) ARGB in floating point and clamp the result to the valid range.
+double lerp(double a, double b, double t);
+int lerp(int a, int b, double t);  // rounded to the nearest integer
+QColor lerp(const QColor& a, const QColor& b, double t);
+QPointF lerp(const QPointF& a, const QPointF& b, double t);
+QSizeF lerp(const QSizeF& a, const QSizeF& b, double t);
+QRectF lerp(const QRectF& a, const QRectF& b, double t);  // each edge
+Alignment lerp(const Alignment& a, const Alignment& b, double t);
+AlignmentGeometry lerp(const AlignmentGeometry& a, const AlignmentGeometry& b, double t);
+EdgeInsets lerp(const EdgeInsets& a, const EdgeInsets& b, double t);
+Radius lerp(const Radius& a, const Radius& b, double t);
+BorderRadius lerp(const BorderRadius& a, const BorderRadius& b, double t);
+
+// A range of values of T mapped from animation progress t (0 gives begin, 1 gives end exactly).
+// Any T with a `lerp(const T&, const T&, double)` found by name lookup works.
+template <class T>
+struct Tween {
+    T begin{};
+    T end{};
+
+    T transform(double t) const {
+        if (t == 0.0) return begin;
+        if (t == 1.0) return end;
+        return lerp(begin, end, t);
+    }
+    T operator()(double t) const { return transform(t); }
+};
+
+// Progress reshaped by a curve, for chaining before a Tween: tween.transform(curveTween.transform(t)).
+struct CurveTween {
+    Curve curve;
+    double transform(double t) const { return curve.transform(t); }
+    double operator()(double t) const { return transform(t); }
+};
+
+}  // namespace ui
