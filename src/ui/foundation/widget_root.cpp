@@ -1,5 +1,6 @@
 #include "ui/foundation/widget_root.h"
 
+#include "ui/animation/ticker.h"
 #include "ui/foundation/element.h"
 #include "ui/rendering/render_view.h"
 #include "ui/widgets/directionality.h"
@@ -22,9 +23,13 @@ class RootWidget : public SingleChildRenderObjectWidget {
 
 }  // namespace
 
-WidgetRoot::WidgetRoot(QQuickWindow* window, QObject* parent) : QObject(parent), window_(window) {}
+WidgetRoot::WidgetRoot(QQuickWindow* window, QObject* parent) : QObject(parent), window_(window) {
+    // Animations tick on this window's frames; their builds and layout land in the same frame.
+    TickerScheduler::instance().attachWindow(window_, [this] { pump(); });
+}
 
 WidgetRoot::~WidgetRoot() {
+    TickerScheduler::instance().detachWindow(window_);
     clear();
 }
 
