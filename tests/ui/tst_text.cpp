@@ -1,5 +1,6 @@
 // Text layout: line breaking, line limits, ellipsis, intrinsic sizes, alignment, direction,
 // line height, spans; and glyphs reaching the window through the scene graph.
+#include "ui/rendering/paragraph.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/text/font_loader.h"
 #include "ui/text/text_painter.h"
