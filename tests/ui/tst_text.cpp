@@ -67,9 +67,13 @@ class ProbeParagraph : public RenderParagraph {
     }
 };
 
-std::vector<QSGNode*> childrenOf(QSGNode* node) {
-    std::vector<QSGNode*> out;
-    for (QSGNode* c = node ? node->firstChild() : nullptr; c; c = c->nextSibling()) out.push_back(c);
+// Node addresses as numbers: a failing comparison must not print nodes that may be gone.
+quintptr address(const QSGNode* node) {
+    return quintptr(node);
+}
+QList<quintptr> childrenOf(QSGNode* node) {
+    QList<quintptr> out;
+    for (QSGNode* c = node ? node->firstChild() : nullptr; c; c = c->nextSibling()) out.push_back(address(c));
     return out;
 }
 
@@ -450,12 +454,12 @@ class TestText : public QObject {
     // The scene-graph subtree is kept while the text paints the same, updated in place when only
     // values change, and rebuilt when its nodes change.
     void nodesKeptAndUpdatedInPlace() {
-        auto* item = new TextItem;
+        QQuickWindow window;  // declared first: the item goes before its window
+        auto item = std::make_unique<TextItem>();
         TextStyle s;
         s.fontSize = 24;
         s.color = QColor(Qt::red);
         item->painter.setText(TextSpan{.text = QStringLiteral("Hello"), .style = s});
-        QQuickWindow window;
         window.setColor(Qt::white);
         window.resize(300, 80);
         item->setParentItem(window.contentItem());
@@ -470,7 +474,7 @@ class TestText : public QObject {
         QImage img = window.grabWindow();
         QVERIFY(countPixels(img, QRect(0, 0, 100, 40), reddish) > 30);
         QSGNode* const root = item->node;
-        const std::vector<QSGNode*> children = childrenOf(root);
+        const QList<quintptr> children = childrenOf(root);
         QVERIFY(!children.empty());
 
         // a relayout at other widths with the same result paints nothing new
@@ -481,9 +485,9 @@ class TestText : public QObject {
         QCOMPARE(item->painter.paintGeneration(), generation);
         item->update();
         window.grabWindow();
-        QCOMPARE(item->node, root);
-        QCOMPARE(childrenOf(root), children);
+        QCOMPARE(address(item->node), address(root));
         QCOMPARE(*item->rebuilds, 0);
+        QCOMPARE(childrenOf(root), children);
 
         // a colour-only change updates the same nodes and shows the new colour
         s.color = QColor(0, 160, 0);
@@ -492,9 +496,9 @@ class TestText : public QObject {
         QVERIFY(item->painter.paintGeneration() != generation);
         item->update();
         img = window.grabWindow();
-        QCOMPARE(item->node, root);
-        QCOMPARE(childrenOf(root), children);
+        QCOMPARE(address(item->node), address(root));
         QCOMPARE(*item->rebuilds, 0);
+        QCOMPARE(childrenOf(root), children);
         QCOMPARE(countPixels(img, QRect(0, 0, 100, 40), reddish), 0);
         QVERIFY(countPixels(img, QRect(0, 0, 100, 40), greenish) > 30);
 
@@ -504,12 +508,10 @@ class TestText : public QObject {
         item->painter.layout(0, 250);
         item->update();
         img = window.grabWindow();
-        QCOMPARE(item->node, root);
+        QCOMPARE(address(item->node), address(root));
         QCOMPARE(childrenOf(root).size(), children.size() + 1);
         QCOMPARE(*item->rebuilds, 1);
         QCOMPARE(img.pixelColor(1, 1), QColor(Qt::yellow));
-        item->setParentItem(nullptr);
-        delete item;
     }
 
     // The paragraph box asks for a repaint only when what it paints changed.
@@ -517,7 +519,7 @@ class TestText : public QObject {
         QQuickWindow window;
         window.setColor(Qt::white);
         window.resize(300, 80);
-        auto* p = new ProbeParagraph;
+        auto p = std::make_unique<ProbeParagraph>();  // goes before its window
         TextStyle s;
         s.fontSize = 24;
         s.color = QColor(Qt::red);
@@ -550,9 +552,8 @@ class TestText : public QObject {
         p->layout(BoxConstraints::loose(QSizeF(280, 80)));
         const QImage img = window.grabWindow();
         QCOMPARE(p->paints, 2);
-        QCOMPARE(p->node, node);
+        QCOMPARE(address(p->node), address(node));
         QVERIFY(countPixels(img, QRect(0, 0, 100, 40), isBlue) > 30);
-        delete p;
     }
 
     void fadeOverflow() {
