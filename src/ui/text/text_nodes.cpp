@@ -73,8 +73,15 @@ class TextRootNode : public QSGNode {
         const QQuickWindow* window = nullptr;
         friend bool operator==(const Key&, const Key&) = default;
     };
-    std::optional<Key> key;                          // unset: the children must be rebuilt
-    std::optional<std::vector<TextNodeKind>> shape;  // the kinds of the children, in order
+    // The kinds of the children, which always run [pieces] glyphs... [pieces]: their number and
+    // whether the first and the last are pieces say them all.
+    struct Shape {
+        int children = -1;  // -1: the children must be rebuilt
+        bool firstPieces = false, lastPieces = false;
+        friend bool operator==(const Shape&, const Shape&) = default;
+    };
+    std::optional<Key> key;  // unset: the children must be rebuilt
+    Shape shape;
 };
 
 QSGNode* createChild(QQuickItem* owner, const TextNodePlan& plan) {
@@ -187,9 +194,9 @@ QSGNode* TextPainter::updateNode(QSGNode* old, QQuickItem* owner, const QPointF&
 
     const std::vector<TextNodePlan> plan =
         window ? planNodes(offset, usesSoftwareRenderer(window)) : std::vector<TextNodePlan>();
-    std::vector<TextNodeKind> shape;
-    shape.reserve(plan.size());
-    for (const TextNodePlan& p : plan) shape.push_back(p.kind);
+    const TextRootNode::Shape shape{int(plan.size()),
+                                    !plan.empty() && plan.front().kind != TextNodeKind::glyphs,
+                                    !plan.empty() && plan.back().kind != TextNodeKind::glyphs};
 
     if (root->shape == shape) {
         QSGNode* child = root->firstChild();
@@ -211,7 +218,7 @@ QSGNode* TextPainter::updateNode(QSGNode* old, QQuickItem* owner, const QPointF&
         else
             complete = false;  // no render context yet: build again next time
     }
-    root->shape = complete ? std::optional(shape) : std::nullopt;
+    root->shape = complete ? shape : TextRootNode::Shape();
     root->key = complete ? std::optional(key) : std::nullopt;
     return root;
 }

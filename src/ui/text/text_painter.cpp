@@ -200,10 +200,6 @@ QSizeF TextPainter::sizeFor(double minWidth, double maxWidth) {
     const QSizeF s = size_;
     layout(keepMin, keepMax);
     paintGeneration_ = keepGeneration;
-    paintedText_ = layoutText_;
-    paintedLines_ = lines_;
-    paintedSize_ = size_;
-    paintedOverflow_ = visualOverflow_;
     return s;
 }
 
@@ -213,6 +209,11 @@ void TextPainter::layout(double minWidth, double maxWidth) {
     dirty_ = false;
     lastMinWidth_ = minWidth;
     lastMaxWidth_ = maxWidth;
+    // what was laid out before, to tell whether this layout paints anything new
+    const QString previousText = layoutText_;
+    const std::vector<Line> previousLines = std::move(lines_);
+    const QSizeF previousSize = size_;
+    const bool previousOverflow = visualOverflow_;
     const bool bounded = std::isfinite(maxWidth);
     const double lineWidth = bounded ? std::max(0.0, maxWidth) : 1e9;
     layout_ = std::make_unique<QTextLayout>();
@@ -274,19 +275,16 @@ void TextPainter::layout(double minWidth, double maxWidth) {
     size_.setWidth(width);
     positionLines();
     visualOverflow_ = exceededMaxLines_ || contentWidth_ > width + 0.5;
-    notePaintedResult();
+    notePaintedResult(previousText, previousLines, previousSize, previousOverflow);
 }
 
-void TextPainter::notePaintedResult() {
-    if (!inputsChanged_ && layoutText_ == paintedText_ && lines_ == paintedLines_ && size_ == paintedSize_ &&
-        visualOverflow_ == paintedOverflow_)
+void TextPainter::notePaintedResult(const QString& previousText, const std::vector<Line>& previousLines,
+                                    QSizeF previousSize, bool previousOverflow) {
+    if (!inputsChanged_ && layoutText_ == previousText && lines_ == previousLines && size_ == previousSize &&
+        visualOverflow_ == previousOverflow)
         return;
     inputsChanged_ = false;
     ++paintGeneration_;
-    paintedText_ = layoutText_;
-    paintedLines_ = lines_;
-    paintedSize_ = size_;
-    paintedOverflow_ = visualOverflow_;
 }
 
 void TextPainter::positionLines() {

@@ -102,8 +102,9 @@ class TextPainter {
     void positionLines();
     // The scene-graph children the text needs, in paint order (text_nodes.cpp).
     std::vector<TextNodePlan> planNodes(const QPointF& offset, bool softwareRenderer) const;
-    // Bumps the paint generation when the layout just made differs from the last one painted.
-    void notePaintedResult();
+    // Bumps the paint generation when the layout just made differs from `previous`.
+    void notePaintedResult(const QString& previousText, const std::vector<Line>& previousLines,
+                           QSizeF previousSize, bool previousOverflow);
 
     TextSpan span_;
     TextStyle baseStyle_;
@@ -135,11 +136,6 @@ class TextPainter {
     bool visualOverflow_ = false;
     double contentWidth_ = 0;
     quint64 paintGeneration_ = 0;
-    // what the last generation painted, to tell a relayout that changes nothing
-    QString paintedText_;
-    std::vector<Line> paintedLines_;
-    QSizeF paintedSize_;
-    bool paintedOverflow_ = false;
 };
 
 }  // namespace ui
