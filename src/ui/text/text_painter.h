@@ -3,6 +3,7 @@
 #include "ui/painting/basic_types.h"
 #include "ui/painting/text_span.h"
 #include "ui/painting/text_style.h"
+#include "ui/text/text_font.h"
 
 #include <QFont>
 #include <QList>
@@ -17,12 +18,7 @@ class QSGNode;
 
 namespace ui {
 
-// The toolkit's defaults for text: Roboto 14 in black.
-TextStyle defaultTextStyle();
-
-// The QFont a resolved style asks for (family through the font registry, size in pixels,
-// weight, italic, spacing). `scale` multiplies the size.
-QFont fontForStyle(const TextStyle& style, double scale = 1.0);
+struct TextNodePlan;
 
 // Lays out a tree of text spans with QTextLayout and paints it into the scene graph with glyph
 // nodes (no texture per text). One painter belongs to one render box.
@@ -30,6 +26,10 @@ QFont fontForStyle(const TextStyle& style, double scale = 1.0);
 // Layout follows the usual rules of text boxes: the width is the widest line clamped to the
 // constraints (so short text hugs its content), lines wrap at word boundaries when `softWrap`,
 // `maxLines` cuts the lines and an ellipsis overflow elides the last line.
+//
+// Painting: `paintGeneration()` changes whenever what the text paints changes; the scene-graph
+// subtree keeps its nodes while it stays the same and updates them in place while their number
+// and kinds stay the same.
 class TextPainter {
   public:
     TextPainter();
@@ -37,7 +37,7 @@ class TextPainter {
 
     // Setters mark the layout dirty only when the value changed.
     void setText(const TextSpan& span);
-    const TextSpan& text() const { return m_span; }
+    const TextSpan& text() const { return span_; }
     // The style the root span is merged onto (the ambient default text style).
     void setBaseStyle(const TextStyle& style);
     void setTextAlign(TextAlign align);
@@ -50,16 +50,18 @@ class TextPainter {
 
     // Lays the text out for widths between minWidth and maxWidth (maxWidth may be infinite).
     void layout(double minWidth, double maxWidth);
-    bool needsLayout() const { return m_dirty; }
+    bool needsLayout() const { return dirty_; }
+    // Changes when a layout changed what is painted (glyphs, styles, positions, size, overflow).
+    quint64 paintGeneration() const { return paintGeneration_; }
 
-    QSizeF size() const { return m_size; }
-    double width() const { return m_size.width(); }
-    double height() const { return m_size.height(); }
+    QSizeF size() const { return size_; }
+    double width() const { return size_.width(); }
+    double height() const { return size_.height(); }
     int lineCount() const;
     // True when maxLines cut lines off or the text did not fit its width without wrapping.
-    bool didExceedMaxLines() const { return m_exceededMaxLines; }
+    bool didExceedMaxLines() const { return exceededMaxLines_; }
     // True when the laid-out text is wider or taller than `size()` (clip/fade apply).
-    bool hasVisualOverflow() const { return m_visualOverflow; }
+    bool hasVisualOverflow() const { return visualOverflow_; }
     // The text as laid out (with the ellipsis if one was added).
     QString layoutText() const;
 
@@ -84,10 +86,11 @@ class TextPainter {
 
     // Paints with QPainter (software paths and tests).
     void paint(QPainter& painter, const QPointF& offset) const;
-    // Builds the scene-graph subtree for `owner` (call from updatePaintNode).
+    // Builds or updates the scene-graph subtree for `owner` (call from updatePaintNode). `old`
+    // is null or a node this painter returned before.
     QSGNode* updateNode(QSGNode* old, QQuickItem* owner, const QPointF& offset);
 
-    // Internal records of the layout (declared here for the painting helpers).
+    // Internal records of the layout (text_runs.h, for the painting helpers).
     struct Run;
     struct Line;
 
@@ -97,35 +100,42 @@ class TextPainter {
     void buildLayout(QTextLayout& layout, const QString& text, double lineWidth, bool wrap) const;
     QList<QTextLayout::FormatRange> formatsFor(qsizetype length) const;
     void positionLines();
+    // The scene-graph children the text needs, in paint order (text_nodes.cpp).
+    std::vector<TextNodePlan> planNodes(const QPointF& offset, bool softwareRenderer) const;
+    // Bumps the paint generation when the layout just made differs from `previous`.
+    void notePaintedResult(const QString& previousText, const std::vector<Line>& previousLines,
+                           QSizeF previousSize, bool previousOverflow);
 
-    TextSpan m_span;
-    TextStyle m_baseStyle;
-    TextAlign m_align = TextAlign::start;
-    TextDirection m_direction = TextDirection::ltr;
-    bool m_softWrap = true;
-    std::optional<int> m_maxLines;
-    TextOverflow m_overflow = TextOverflow::clip;
-    double m_scale = 1.0;
-    QString m_ellipsis = QStringLiteral("\u2026");
+    TextSpan span_;
+    TextStyle baseStyle_;
+    TextAlign align_ = TextAlign::start;
+    TextDirection direction_ = TextDirection::ltr;
+    bool softWrap_ = true;
+    std::optional<int> maxLines_;
+    TextOverflow overflow_ = TextOverflow::clip;
+    double scale_ = 1.0;
+    QString ellipsis_ = QStringLiteral("\u2026");
 
     // flattened spans
-    bool m_flatDirty = true;
-    QString m_text;
-    std::vector<std::unique_ptr<Run>> m_runs;
-    TextStyle m_rootStyle;
-    QFont m_rootFont;
-    std::optional<double> m_minIntrinsic, m_maxIntrinsic;
+    bool flatDirty_ = true;
+    QString text_;
+    std::vector<std::unique_ptr<Run>> runs_;
+    TextStyle rootStyle_;
+    QFont rootFont_;
+    std::optional<double> minIntrinsic_, maxIntrinsic_;
 
     // layout
-    bool m_dirty = true;
-    double m_lastMinWidth = -1, m_lastMaxWidth = -1;
-    std::unique_ptr<QTextLayout> m_layout;
-    QString m_layoutText;
-    std::vector<Line> m_lines;
-    QSizeF m_size;
-    bool m_exceededMaxLines = false;
-    bool m_visualOverflow = false;
-    double m_contentWidth = 0;
+    bool dirty_ = true;
+    bool inputsChanged_ = true;  // a setter changed a value since the last layout
+    double lastMinWidth_ = -1, lastMaxWidth_ = -1;
+    std::unique_ptr<QTextLayout> layout_;
+    QString layoutText_;
+    std::vector<Line> lines_;
+    QSizeF size_;
+    bool exceededMaxLines_ = false;
+    bool visualOverflow_ = false;
+    double contentWidth_ = 0;
+    quint64 paintGeneration_ = 0;
 };
 
 }  // namespace ui

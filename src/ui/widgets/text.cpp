@@ -1,6 +1,6 @@
 #include "ui/widgets/text.h"
 
-#include "ui/text/text_painter.h"
+#include "ui/text/text_font.h"
 #include "ui/widgets/rich_text.h"
 
 namespace ui {

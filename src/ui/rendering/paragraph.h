@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/painting/text_span.h"
+#include "ui/rendering/render_box.h"
+#include "ui/text/text_painter.h"
+
+#include <optional>
+
+namespace ui {
+
+// The render box of a paragraph of text: lays its spans out with the constraints' width and
+// paints glyph nodes. It asks for layout only when a layout input changed and for a repaint only
+// when what it paints changed.
+class RenderParagraph : public RenderBox {
+  public:
+    RenderParagraph();
+
+    void setText(const TextSpan& span);
+    void setTextAlign(TextAlign align);
+    void setTextDirection(TextDirection direction);
+    void setSoftWrap(bool softWrap);
+    void setOverflow(TextOverflow overflow);
+    void setMaxLines(std::optional<int> maxLines);
+    void setTextScaleFactor(double factor);
+
+    const TextPainter& textPainter() const { return painter_; }
+    TextOverflow overflow() const { return overflow_; }
+    // The span under a local position (for tap and hover handling).
+    const TextSpan* spanAt(const QPointF& position) const { return painter_.spanAt(position); }
+    QString debugText() const override { return painter_.text().toPlainText(); }
+
+  protected:
+    void performLayout() override;
+    QSizeF computeDryLayout(const BoxConstraints& constraints) const override;
+    double computeMinIntrinsicWidth(double height) const override;
+    double computeMaxIntrinsicWidth(double height) const override;
+    double computeMinIntrinsicHeight(double width) const override;
+    double computeMaxIntrinsicHeight(double width) const override;
+    std::optional<double> computeDistanceToActualBaseline(TextBaseline baseline) const override;
+    bool hitTestSelf(const QPointF&) override { return true; }
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+  private:
+    void changed();
+    void layoutText(const BoxConstraints& c);
+
+    mutable TextPainter painter_;
+    TextOverflow overflow_ = TextOverflow::clip;
+    bool softWrap_ = true;
+    // the painter's paint generation the last repaint was asked for
+    std::optional<quint64> requestedGeneration_;
+};
+
+}  // namespace ui
