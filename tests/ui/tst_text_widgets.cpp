@@ -1,6 +1,7 @@
 // The text widgets: Text and DefaultTextStyle, RichText's paragraph box (layout, baselines,
 // intrinsic sizes, repaints) and icon glyphs.
 #include "ui/rendering/paragraph.h"
+#include "ui/support/text_item.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/text/font_loader.h"
 #include "ui/text/text_painter.h"
@@ -18,6 +19,7 @@
 #include <memory>
 
 using namespace ui;
+using namespace ui::test;
 
 namespace {
 
@@ -34,23 +36,6 @@ class ProbeParagraph : public RenderParagraph {
         return node;
     }
 };
-
-// Node addresses as numbers: a failing comparison must not print nodes that may be gone.
-quintptr address(const QSGNode* node) {
-    return quintptr(node);
-}
-
-bool isBlue(QColor c) {
-    return c.blue() > 180 && c.red() < 90 && c.green() < 90;
-}
-
-int countPixels(const QImage& img, const QRect& area, const std::function<bool(QColor)>& pred) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (pred(img.pixelColor(x, y))) ++n;
-    return n;
-}
 
 }  // namespace
 

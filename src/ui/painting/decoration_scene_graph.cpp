@@ -1,6 +1,6 @@
 #include "ui/painting/decoration_inputs.h"
 #include "ui/painting/decoration_nodes.h"
-#include "ui/painting/decoration_parts.h"
+#include "ui/painting/decoration_plan.h"
 #include "ui/painting/scene_graph.h"
 
 #include <QQuickWindow>

@@ -1,4 +1,4 @@
-#include "ui/painting/decoration_parts.h"
+#include "ui/painting/decoration_plan.h"
 
 #include "ui/painting/decoration_resolve.h"
 #include "ui/painting/texture_cache.h"

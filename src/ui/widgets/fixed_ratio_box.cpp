@@ -1,4 +1,4 @@
-#include "ui/widgets/aspect_ratio.h"
+#include "ui/widgets/fixed_ratio_box.h"
 
 #include "ui/rendering/proxy_box.h"
 
