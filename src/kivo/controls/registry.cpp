@@ -2,6 +2,8 @@
 
 #include "kivo/controls/error_control.h"
 
+#include <QHash>
+
 namespace kivo::controls {
 
 // The build function of each written control, defined in the control's own source.
@@ -124,10 +126,17 @@ std::span<const ControlType> controlTypes() {
 }
 
 const ControlType* findControlType(QStringView type) {
-    for (const ControlType& entry : kControlTypes) {
-        if (type.compare(entry.type, Qt::CaseInsensitive) == 0) return &entry;
-    }
-    return nullptr;
+    // Every control build looks its type up, so the table is indexed once.
+    static const QHash<QStringView, const ControlType*> byType = [] {
+        QHash<QStringView, const ControlType*> index;
+        for (const ControlType& entry : kControlTypes) index.insert(entry.type, &entry);
+        return index;
+    }();
+    if (const auto it = byType.constFind(type); it != byType.constEnd()) return *it;
+    // Types arrive in lower case; any other spelling is looked up lowered.
+    const QString lowered = type.toString().toLower();
+    if (lowered == type) return nullptr;
+    return byType.value(QStringView(lowered), nullptr);
 }
 
 ui::WidgetPtr buildControl(ui::BuildContext& context, const ControlArgs& args) {
