@@ -5,6 +5,7 @@
 #include "ui/rendering/render_view.h"
 #include "ui/widgets/directionality.h"
 
+#include <QCursor>
 #include <QQuickWindow>
 
 namespace ui {
@@ -23,7 +24,14 @@ class RootWidget : public SingleChildRenderObjectWidget {
 
 }  // namespace
 
-WidgetRoot::WidgetRoot(QQuickWindow* window, QObject* parent) : QObject(parent), window_(window) {
+WidgetRoot::WidgetRoot(QQuickWindow* window, QObject* parent)
+    : QObject(parent),
+      window_(window),
+      pointers_([this](const QPointF& p) { return hitTest(p); }),
+      pointerInput_(pointers_) {
+    pointers_.mouseTracker().onCursorChanged = [this](SystemMouseCursor cursor) {
+        if (window_) window_->setCursor(QCursor(qtCursorShape(cursor)));
+    };
     // Animations tick on this window's frames; their builds and layout land in the same frame.
     TickerScheduler::instance().attachWindow(window_, [this] { pump(); });
 }
@@ -46,6 +54,8 @@ void WidgetRoot::setWidget(WidgetPtr widget, TextDirection textDirection) {
         root_->setWidgetForRoot(rootWidget);
         root_->mount(nullptr, 0);
         renderView()->setBuildOwner(&owner_);
+        renderView()->setPointerInput(&pointerInput_);
+        renderView()->setAfterFlush([this] { pointers_.refreshHover(); });
         owner_.onBuildScheduled = [this] {
             if (RenderView* v = renderView()) v->polish();
         };
@@ -57,6 +67,8 @@ void WidgetRoot::setWidget(WidgetPtr widget, TextDirection textDirection) {
 
 void WidgetRoot::clear() {
     if (!root_) return;
+    renderView()->setPointerInput(nullptr);
+    renderView()->setAfterFlush(nullptr);
     owner_.onBuildScheduled = nullptr;
     root_->unmount();
     root_.reset();

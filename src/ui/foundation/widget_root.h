@@ -4,6 +4,8 @@
 
 #include "ui/foundation/build_owner.h"
 #include "ui/foundation/widget.h"
+#include "ui/gestures/pointer_dispatcher.h"
+#include "ui/gestures/qt_pointer_input.h"
 #include "ui/painting/basic_types.h"
 #include "ui/rendering/hit_test.h"
 
@@ -42,11 +44,15 @@ class WidgetRoot : public QObject {
 
     // The render boxes under a window position, topmost (deepest) first.
     HitTestResult hitTest(const QPointF& windowPosition) const;
+    // The window's pointer events enter here (the root box hands Qt's events to it).
+    PointerDispatcher& pointerDispatcher() { return pointers_; }
 
   private:
     QPointer<QQuickWindow> window_;
     BuildOwner owner_;
     std::unique_ptr<Element> root_;
+    PointerDispatcher pointers_;
+    QtPointerInput pointerInput_;
 };
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 // baselines, children in paint order, parent data, hit testing, and contained layout errors.
 #pragma once
 
+#include "ui/gestures/pointer_event.h"
 #include "ui/painting/basic_types.h"
 #include "ui/rendering/box_constraints.h"
 #include "ui/rendering/hit_test.h"
@@ -101,6 +102,10 @@ class RenderBox : public QQuickItem {
     virtual bool hitTestSelf(const QPointF& position) { return false; }
     // Maps `position` in this box's coordinates into `child`'s coordinates.
     QPointF childPosition(const RenderBox* child, const QPointF& position) const;
+    // Hears every event of a pointer whose down hit this box (until its up or cancel), and the
+    // hover and signal events at positions that hit it; event.localPosition() is in this box's
+    // coordinates.
+    virtual void handlePointerEvent(const PointerEvent& event) {}
 
     // ---- painting ----
     void markNeedsPaint() { update(); }

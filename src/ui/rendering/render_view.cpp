@@ -1,7 +1,10 @@
 #include "ui/rendering/render_view.h"
 
 #include "ui/foundation/build_owner.h"
+#include "ui/gestures/qt_pointer_input.h"
 
+#include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QQuickWindow>
 
 namespace ui {
@@ -24,6 +27,70 @@ QSizeF RenderView::windowSize() const {
 void RenderView::flush() {
     if (owner_) owner_->buildScope();
     layout(BoxConstraints::tight(windowSize()));
+    if (afterFlush_) afterFlush_();
+}
+
+// ---------------------------------------------------------------- pointer input
+
+void RenderView::setPointerInput(QtPointerInput* input) {
+    input_ = input;
+    setAcceptedMouseButtons(input ? Qt::AllButtons : Qt::NoButton);
+    setAcceptHoverEvents(input != nullptr);
+    setAcceptTouchEvents(input != nullptr);
+}
+
+void RenderView::mousePressEvent(QMouseEvent* event) {
+    event->setAccepted(input_ && input_->mousePress(event));
+}
+
+void RenderView::mouseMoveEvent(QMouseEvent* event) {
+    event->setAccepted(input_ && input_->mouseMove(event));
+}
+
+void RenderView::mouseReleaseEvent(QMouseEvent* event) {
+    event->setAccepted(input_ && input_->mouseRelease(event));
+}
+
+void RenderView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press already arrived as a press; double taps are the recognisers' business.
+    event->setAccepted(input_ != nullptr);
+}
+
+void RenderView::mouseUngrabEvent() {
+    if (input_) input_->cancelAll(false);
+}
+
+void RenderView::hoverEnterEvent(QHoverEvent* event) {
+    event->setAccepted(input_ && input_->hover(event));
+}
+
+void RenderView::hoverMoveEvent(QHoverEvent* event) {
+    event->setAccepted(input_ && input_->hover(event));
+}
+
+void RenderView::hoverLeaveEvent(QHoverEvent* event) {
+    event->setAccepted(input_ && input_->hoverLeave(event));
+}
+
+void RenderView::wheelEvent(QWheelEvent* event) {
+    event->setAccepted(input_ && input_->wheel(event));
+}
+
+void RenderView::touchEvent(QTouchEvent* event) {
+    event->setAccepted(input_ && input_->touch(event));
+}
+
+void RenderView::touchUngrabEvent() {
+    if (input_) input_->cancelAll(true);
+}
+
+bool RenderView::event(QEvent* event) {
+    if (event->type() == QEvent::NativeGesture && input_) {
+        const bool used = input_->nativeGesture(static_cast<QNativeGestureEvent*>(event));
+        event->setAccepted(used);
+        return used;
+    }
+    return RenderBox::event(event);
 }
 
 void RenderView::performLayout() {

@@ -3,11 +3,14 @@
 
 #include "ui/rendering/render_box.h"
 
+#include <functional>
+
 class QQuickWindow;
 
 namespace ui {
 
 class BuildOwner;
+class QtPointerInput;
 
 // The root of a render tree: fills its window's content item, lays out its child with tight
 // constraints of the window size once per frame (in updatePolish), after running pending builds.
@@ -20,15 +23,34 @@ class RenderView : public RenderBox {
     // Runs pending builds and lays the tree out now if anything is dirty.
     void flush();
     QSizeF windowSize() const;
+    // Where the window's pointer events go (not owned; null: pointer events are ignored).
+    void setPointerInput(QtPointerInput* input);
+    // Runs after each flush (hover regions follow what moved).
+    void setAfterFlush(std::function<void()> callback) { afterFlush_ = std::move(callback); }
 
   protected:
     void performLayout() override;
     void updatePolish() override;
     void onRootNeedsLayout() override;
 
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    void hoverEnterEvent(QHoverEvent* event) override;
+    void hoverMoveEvent(QHoverEvent* event) override;
+    void hoverLeaveEvent(QHoverEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
+    void touchUngrabEvent() override;
+    bool event(QEvent* event) override;
+
   private:
     BuildOwner* owner_ = nullptr;
     QQuickWindow* window_;
+    QtPointerInput* input_ = nullptr;
+    std::function<void()> afterFlush_;
 };
 
 }  // namespace ui

@@ -5,6 +5,12 @@
 #include "ui/rendering/render_view.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
+#include <QTest>
+#include <QTouchEvent>
+#include <QWheelEvent>
 
 namespace ui::testing {
 
@@ -54,6 +60,112 @@ double WidgetTester::pumpAndSettle(double stepMs, double maxMs) {
         used += stepMs;
     }
     return used;
+}
+
+// ---------------------------------------------------------------- pointer input
+
+namespace {
+
+QPointingDevice* touchScreen() {
+    static QPointingDevice* device = QTest::createTouchDevice();
+    return device;
+}
+
+const QPointingDevice* touchPad() {
+    static QPointingDevice device("test touch pad", 9002, QInputDevice::DeviceType::TouchPad,
+                                  QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 5, 0);
+    return &device;
+}
+
+}  // namespace
+
+void WidgetTester::mouseDown(const QPointF& position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    buttons_ |= button;
+    mousePosition_ = position;
+    QMouseEvent e(QEvent::MouseButtonPress, position, position, position, button, buttons_, modifiers);
+    QCoreApplication::sendEvent(window_.get(), &e);
+}
+
+void WidgetTester::mouseMove(const QPointF& position) {
+    mousePosition_ = position;
+    QMouseEvent e(QEvent::MouseMove, position, position, position, Qt::NoButton, buttons_, Qt::NoModifier);
+    QCoreApplication::sendEvent(window_.get(), &e);
+}
+
+void WidgetTester::mouseUp(const QPointF& position, Qt::MouseButton button) {
+    buttons_ &= ~Qt::MouseButtons(button);
+    mousePosition_ = position;
+    QMouseEvent e(QEvent::MouseButtonRelease, position, position, position, button, buttons_, Qt::NoModifier);
+    QCoreApplication::sendEvent(window_.get(), &e);
+}
+
+void WidgetTester::mouseLeave() {
+    QEvent e(QEvent::Leave);
+    QCoreApplication::sendEvent(window_.get(), &e);
+}
+
+void WidgetTester::click(const QPointF& position, Qt::MouseButton button) {
+    mouseDown(position, button);
+    mouseUp(position, button);
+}
+
+void WidgetTester::drag(const QPointF& from, const QPointF& to, int steps, double msPerStep) {
+    mouseDown(from);
+    for (int i = 1; i <= steps; ++i) {
+        pump(msPerStep);
+        mouseMove(from + (to - from) * (double(i) / steps));
+    }
+    mouseUp(to);
+}
+
+void WidgetTester::wheel(const QPointF& position, QPoint angleDelta, Qt::KeyboardModifiers modifiers,
+                         QPoint pixelDelta) {
+    auto send = [&](QPoint pixels, QPoint angle, Qt::ScrollPhase phase) {
+        QWheelEvent e(position, position, pixels, angle, buttons_, modifiers, phase, false);
+        QCoreApplication::sendEvent(window_.get(), &e);
+    };
+    if (pixelDelta.isNull()) {
+        send({}, angleDelta, Qt::NoScrollPhase);
+        return;
+    }
+    // A trackpad scroll, as a gesture of its own.
+    send({}, {}, Qt::ScrollBegin);
+    send(pixelDelta, angleDelta, Qt::ScrollUpdate);
+    send({}, {}, Qt::ScrollEnd);
+}
+
+void WidgetTester::touchDown(int id, const QPointF& position) {
+    auto sequence = QTest::touchEvent(window_.get(), touchScreen());
+    for (const auto& [other, pos] : touches_) sequence.stationary(other);
+    sequence.press(id, position.toPoint(), window_.get());
+    touches_[id] = position;
+}
+
+void WidgetTester::touchMove(int id, const QPointF& position) {
+    auto sequence = QTest::touchEvent(window_.get(), touchScreen());
+    for (const auto& [other, pos] : touches_)
+        if (other != id) sequence.stationary(other);
+    sequence.move(id, position.toPoint(), window_.get());
+    touches_[id] = position;
+}
+
+void WidgetTester::touchUp(int id) {
+    auto it = touches_.find(id);
+    if (it == touches_.end()) return;
+    const QPointF position = it->second;
+    touches_.erase(it);
+    auto sequence = QTest::touchEvent(window_.get(), touchScreen());
+    for (const auto& [other, pos] : touches_) sequence.stationary(other);
+    sequence.release(id, position.toPoint(), window_.get());
+}
+
+void WidgetTester::nativeGesture(Qt::NativeGestureType type, const QPointF& position, double value, QPointF delta) {
+    QNativeGestureEvent e(type, touchPad(), 2, position, position, position, value, delta);
+    QCoreApplication::sendEvent(window_.get(), &e);
+}
+
+Qt::CursorShape WidgetTester::cursorShape() const {
+    return window_->cursor().shape();
 }
 
 std::vector<Element*> WidgetTester::findElements(const std::function<bool(Element*)>& pred) const {

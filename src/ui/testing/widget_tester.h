@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -97,6 +98,31 @@ class WidgetTester {
     // The boxes under a window position, topmost first.
     HitTestResult hitTest(const QPointF& windowPosition) const;
 
+    // ---- pointer input, sent to the window the way Qt delivers it (window coordinates) ----
+    void mouseDown(const QPointF& position, Qt::MouseButton button = Qt::LeftButton,
+                   Qt::KeyboardModifiers modifiers = {});
+    // Moves with the buttons held, or hovers when none is.
+    void mouseMove(const QPointF& position);
+    void mouseUp(const QPointF& position, Qt::MouseButton button = Qt::LeftButton);
+    // The mouse leaves the window.
+    void mouseLeave();
+    // Down and up at one position.
+    void click(const QPointF& position, Qt::MouseButton button = Qt::LeftButton);
+    // Down at `from`, `steps` moves to `to` with `msPerStep` of clock time before each, up at `to`.
+    void drag(const QPointF& from, const QPointF& to, int steps = 5, double msPerStep = 16.0);
+    // One wheel event: angle delta in eighths of a degree (120 is one notch).
+    void wheel(const QPointF& position, QPoint angleDelta, Qt::KeyboardModifiers modifiers = {},
+               QPoint pixelDelta = {});
+    // Touch points by id; each event carries every point down.
+    void touchDown(int id, const QPointF& position);
+    void touchMove(int id, const QPointF& position);
+    void touchUp(int id);
+    // A trackpad gesture event (begin, zoom, rotate, pan, end).
+    void nativeGesture(Qt::NativeGestureType type, const QPointF& position, double value = 0.0,
+                       QPointF delta = {});
+    // The shape of the window's cursor.
+    Qt::CursorShape cursorShape() const;
+
     // ---- pixels ----
     // Renders the window and returns the image (device pixels = logical pixels, ratio 1).
     QImage grab();
@@ -118,6 +144,9 @@ class WidgetTester {
     std::shared_ptr<QStringList> lines_;
     std::function<void(const QString&)> previousPrinter_;
     QImage lastGrab_;
+    Qt::MouseButtons buttons_;
+    QPointF mousePosition_;
+    std::map<int, QPointF> touches_;
 };
 
 }  // namespace ui::testing
