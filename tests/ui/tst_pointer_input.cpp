@@ -15,7 +15,10 @@ namespace {
 
 // A box of `rect` in a stack that fills the window.
 WidgetPtr at(const QRectF& rect, WidgetPtr child) {
-    return make<Positioned>({.left = rect.x(), .top = rect.y(), .width = rect.width(), .height = rect.height(),
+    return make<Positioned>({.left = rect.x(),
+                             .top = rect.y(),
+                             .width = rect.width(),
+                             .height = rect.height(),
                              .child = std::move(child)});
 }
 
@@ -32,7 +35,8 @@ struct Log {
             lines << QString("%1:%2@%3,%4").arg(name, type).arg(p.x()).arg(p.y());
         };
     }
-    WidgetPtr listener(const QString& name, WidgetPtr child, HitTestBehavior behavior = HitTestBehavior::deferToChild) {
+    WidgetPtr listener(const QString& name, WidgetPtr child,
+                       HitTestBehavior behavior = HitTestBehavior::deferToChild) {
         return make<Listener>({.onPointerDown = record(name, "down"),
                                .onPointerMove = record(name, "move"),
                                .onPointerUp = record(name, "up"),
@@ -41,8 +45,8 @@ struct Log {
                                .behavior = behavior,
                                .child = std::move(child)});
     }
-    WidgetPtr region(const QString& name, WidgetPtr child, SystemMouseCursor cursor = SystemMouseCursor::defer,
-                     bool opaque = true) {
+    WidgetPtr region(const QString& name, WidgetPtr child,
+                     SystemMouseCursor cursor = SystemMouseCursor::defer, bool opaque = true) {
         return make<MouseRegion>({.onEnter = record(name, "enter"),
                                   .onExit = record(name, "exit"),
                                   .onHover = record(name, "hover"),
@@ -90,20 +94,22 @@ void TestPointerInput::topmostFirstAndBehaviours() {
     // "under" lies below "over"; the parent listener wraps both.
     auto build = [&](HitTestBehavior overBehavior) {
         return log.listener(
-            "parent",
-            make<Stack>({.children = {at({0, 0, 200, 100}, log.listener("under", solid())),
-                                      at({50, 0, 100, 100}, log.listener("over", make<SizedBox>({}), overBehavior))}}));
+            "parent", make<Stack>({.children = {at({0, 0, 200, 100}, log.listener("under", solid())),
+                                                at({50, 0, 100, 100}, log.listener("over", make<SizedBox>({}),
+                                                                                   overBehavior))}}));
     };
     // An empty deferToChild box is not hit: the pointer reaches the box below.
     t.pumpWidget(build(HitTestBehavior::deferToChild));
     t.mouseDown({60, 10});
     t.mouseUp({60, 10});
-    QCOMPARE(log.take(), QStringList({"under:down@60,10", "parent:down@60,10", "under:up@60,10", "parent:up@60,10"}));
+    QCOMPARE(log.take(),
+             QStringList({"under:down@60,10", "parent:down@60,10", "under:up@60,10", "parent:up@60,10"}));
     // Opaque: hit in its whole area, hiding what is below.
     t.pumpWidget(build(HitTestBehavior::opaque));
     t.mouseDown({60, 10});
     t.mouseUp({60, 10});
-    QCOMPARE(log.take(), QStringList({"over:down@10,10", "parent:down@60,10", "over:up@10,10", "parent:up@60,10"}));
+    QCOMPARE(log.take(),
+             QStringList({"over:down@10,10", "parent:down@60,10", "over:up@10,10", "parent:up@60,10"}));
     // Translucent: hit, and what is below is hit too (topmost first).
     t.pumpWidget(build(HitTestBehavior::translucent));
     t.mouseDown({60, 10});
@@ -115,7 +121,8 @@ void TestPointerInput::ignoreAndAbsorb() {
     testing::WidgetTester t({300, 200});
     Log log;
     auto build = [&](WidgetPtr guard) {
-        return make<Stack>({.children = {at({0, 0, 200, 100}, log.listener("below", solid())), at({0, 0, 100, 100}, guard)}});
+        return make<Stack>({.children = {at({0, 0, 200, 100}, log.listener("below", solid())),
+                                         at({0, 0, 100, 100}, guard)}});
     };
     t.pumpWidget(build(make<IgnorePointer>({.child = log.listener("inside", solid())})));
     t.click({10, 10});
@@ -140,27 +147,31 @@ void TestPointerInput::touchPointsHaveTheirOwnRoutes() {
     t.touchMove(1, {170, 20});  // the first finger wanders onto b: it is still a's
     t.touchUp(2);
     t.touchUp(1);
-    QCOMPARE(log.take(), QStringList({"a:down@10,10", "b:down@10,10", "a:move@170,20", "b:up@10,10", "a:up@170,20"}));
+    QCOMPARE(log.take(),
+             QStringList({"a:down@10,10", "b:down@10,10", "a:move@170,20", "b:up@10,10", "a:up@170,20"}));
 }
 
 void TestPointerInput::wheelReachesBoxesUnderThePointer() {
     testing::WidgetTester t({300, 200});
     QList<QPointF> deltas;
     QList<double> scales;
-    t.pumpWidget(make<Stack>({.children = {at({0, 0, 100, 100}, make<Listener>({.onPointerSignal =
-                                                                                    [&](const PointerEvent& e) {
-                                                                                        if (e.type == PointerEventType::scroll)
-                                                                                            deltas << e.scrollDelta;
-                                                                                        else
-                                                                                            scales << e.scale;
-                                                                                    },
-                                                                                .child = solid()}))}}));
+    t.pumpWidget(make<Stack>(
+        {.children = {at({0, 0, 100, 100}, make<Listener>({.onPointerSignal =
+                                                               [&](const PointerEvent& e) {
+                                                                   if (e.type == PointerEventType::scroll)
+                                                                       deltas << e.scrollDelta;
+                                                                   else
+                                                                       scales << e.scale;
+                                                               },
+                                                           .child = solid()}))}}));
     t.wheel({10, 10}, {0, -120});  // one notch towards the user: content moves up, we scroll down
     t.wheel({10, 10}, {0, 0}, Qt::NoModifier, {0, 7});
     t.wheel({10, 10}, {0, -120}, Qt::ShiftModifier);
     t.wheel({150, 10}, {0, -120});  // not over the listener
     t.wheel({10, 10}, {0, 120}, Qt::ControlModifier);
-    QCOMPARE(deltas, QList<QPointF>({{0, QtPointerInput::wheelNotchPixels}, {0, -7}, {QtPointerInput::wheelNotchPixels, 0}}));
+    QCOMPARE(deltas,
+             QList<QPointF>(
+                 {{0, QtPointerInput::wheelNotchPixels}, {0, -7}, {QtPointerInput::wheelNotchPixels, 0}}));
     QCOMPARE(scales.size(), 1);
     QVERIFY(qFuzzyCompare(scales[0], QtPointerInput::wheelNotchScale));
 }
@@ -169,20 +180,21 @@ void TestPointerInput::mouseRegionEnterHoverExit() {
     testing::WidgetTester t({300, 200});
     Log log;
     // A non-opaque inner region lets the outer one keep the pointer.
-    t.pumpWidget(make<Stack>({.children = {at({0, 0, 200, 100},
-                                              log.region("outer", make<Stack>({.children = {at(
-                                                                                     {50, 0, 50, 50},
-                                                                                     log.region("inner", solid(), SystemMouseCursor::defer,
-                                                                                                false))}})))}}));
+    t.pumpWidget(make<Stack>(
+        {.children = {at({0, 0, 200, 100},
+                         log.region("outer", make<Stack>({.children = {at({50, 0, 50, 50},
+                                                                          log.region("inner", solid(),
+                                                                                     SystemMouseCursor::defer,
+                                                                                     false))}})))}}));
     t.mouseMove({10, 10});
     t.mouseMove({60, 10});
     t.mouseMove({70, 20});
     t.mouseMove({150, 20});
     t.mouseLeave();
-    QCOMPARE(log.take(), QStringList({"outer:enter@10,10", "outer:hover@10,10", "inner:enter@10,10",
-                                      "inner:hover@10,10", "outer:hover@60,10", "inner:hover@20,20",
-                                      "outer:hover@70,20", "inner:exit@100,20", "outer:hover@150,20",
-                                      "outer:exit@150,20"}));
+    QCOMPARE(log.take(),
+             QStringList({"outer:enter@10,10", "outer:hover@10,10", "inner:enter@10,10", "inner:hover@10,10",
+                          "outer:hover@60,10", "inner:hover@20,20", "outer:hover@70,20", "inner:exit@100,20",
+                          "outer:hover@150,20", "outer:exit@150,20"}));
     // Dragging with a button down crosses edges too (no hover events then).
     t.mouseMove({10, 10});
     log.take();
@@ -196,7 +208,8 @@ void TestPointerInput::regionMovingUnderStillPointer() {
     testing::WidgetTester t({300, 200});
     Log log;
     auto build = [&](double left) {
-        return make<Stack>({.children = {at({left, 0, 50, 50}, log.region("r", solid(), SystemMouseCursor::click))}});
+        return make<Stack>(
+            {.children = {at({left, 0, 50, 50}, log.region("r", solid(), SystemMouseCursor::click))}});
     };
     t.pumpWidget(build(0));
     t.mouseMove({120, 10});
@@ -219,7 +232,8 @@ void TestPointerInput::cursorOfTopmostRegion_data() {
     using enum SystemMouseCursor;
     QTest::newRow("inner wins") << click << text << true << int(Qt::IBeamCursor);
     QTest::newRow("inner defers to outer") << click << defer << false << int(Qt::PointingHandCursor);
-    QTest::newRow("opaque inner still defers to its ancestor") << move << defer << true << int(Qt::SizeAllCursor);
+    QTest::newRow("opaque inner still defers to its ancestor")
+        << move << defer << true << int(Qt::SizeAllCursor);
     QTest::newRow("nothing asks") << defer << defer << false << int(Qt::ArrowCursor);
     QTest::newRow("hidden") << click << none << true << int(Qt::BlankCursor);
 }
@@ -231,8 +245,10 @@ void TestPointerInput::cursorOfTopmostRegion() {
     QFETCH(int, expected);
     testing::WidgetTester t({300, 200});
     Log log;
-    t.pumpWidget(log.region("outer", make<Stack>({.children = {at({0, 0, 50, 50}, log.region("inner", solid(), inner, innerOpaque))}}),
-                            outer));
+    t.pumpWidget(log.region(
+        "outer",
+        make<Stack>({.children = {at({0, 0, 50, 50}, log.region("inner", solid(), inner, innerOpaque))}}),
+        outer));
     t.mouseMove({10, 10});
     QCOMPARE(int(t.cursorShape()), expected);
     t.mouseMove({100, 100});
@@ -242,13 +258,26 @@ void TestPointerInput::cursorOfTopmostRegion() {
 void TestPointerInput::cursorNamesMapToShapes() {
     using enum SystemMouseCursor;
     const std::pair<SystemMouseCursor, Qt::CursorShape> table[] = {
-        {basic, Qt::ArrowCursor},           {click, Qt::PointingHandCursor},   {text, Qt::IBeamCursor},
-        {forbidden, Qt::ForbiddenCursor},   {grab, Qt::OpenHandCursor},        {grabbing, Qt::ClosedHandCursor},
-        {resizeLeftRight, Qt::SizeHorCursor}, {resizeUpDown, Qt::SizeVerCursor}, {resizeColumn, Qt::SplitHCursor},
-        {resizeRow, Qt::SplitVCursor},      {resizeUpLeftDownRight, Qt::SizeFDiagCursor},
-        {resizeUpRightDownLeft, Qt::SizeBDiagCursor}, {wait, Qt::WaitCursor}, {progress, Qt::BusyCursor},
-        {none, Qt::BlankCursor},            {help, Qt::WhatsThisCursor},       {precise, Qt::CrossCursor},
-        {copy, Qt::DragCopyCursor},         {alias, Qt::DragLinkCursor},       {move, Qt::SizeAllCursor},
+        {basic, Qt::ArrowCursor},
+        {click, Qt::PointingHandCursor},
+        {text, Qt::IBeamCursor},
+        {forbidden, Qt::ForbiddenCursor},
+        {grab, Qt::OpenHandCursor},
+        {grabbing, Qt::ClosedHandCursor},
+        {resizeLeftRight, Qt::SizeHorCursor},
+        {resizeUpDown, Qt::SizeVerCursor},
+        {resizeColumn, Qt::SplitHCursor},
+        {resizeRow, Qt::SplitVCursor},
+        {resizeUpLeftDownRight, Qt::SizeFDiagCursor},
+        {resizeUpRightDownLeft, Qt::SizeBDiagCursor},
+        {wait, Qt::WaitCursor},
+        {progress, Qt::BusyCursor},
+        {none, Qt::BlankCursor},
+        {help, Qt::WhatsThisCursor},
+        {precise, Qt::CrossCursor},
+        {copy, Qt::DragCopyCursor},
+        {alias, Qt::DragLinkCursor},
+        {move, Qt::SizeAllCursor},
     };
     for (const auto& [cursor, shape] : table) QCOMPARE(qtCursorShape(cursor), shape);
 }

@@ -48,7 +48,8 @@ void DoubleTapGestureRecognizer::handleEvent(const PointerEvent& event) {
         else
             registerSecondTap(tap);
     } else if (event.isMove()) {
-        if (QLineF(tap.initialPosition, event.position).length() > doubleTapTouchSlop) rejectTap(event.pointer);
+        if (QLineF(tap.initialPosition, event.position).length() > doubleTapTouchSlop)
+            rejectTap(event.pointer);
     } else if (event.isCancel()) {
         rejectTap(event.pointer);
     }

@@ -14,18 +14,24 @@ bool DragGestureRecognizer::isPointerAllowed(const PointerEvent& down) const {
 
 QPointF DragGestureRecognizer::alongAxis(const QPointF& v) const {
     switch (kind_) {
-    case Kind::horizontal: return {v.x(), 0.0};
-    case Kind::vertical: return {0.0, v.y()};
-    case Kind::pan: return v;
+        case Kind::horizontal:
+            return {v.x(), 0.0};
+        case Kind::vertical:
+            return {0.0, v.y()};
+        case Kind::pan:
+            return v;
     }
     return v;
 }
 
 std::optional<double> DragGestureRecognizer::primaryValue(const QPointF& v) const {
     switch (kind_) {
-    case Kind::horizontal: return v.x();
-    case Kind::vertical: return v.y();
-    case Kind::pan: return std::nullopt;
+        case Kind::horizontal:
+            return v.x();
+        case Kind::vertical:
+            return v.y();
+        case Kind::pan:
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -33,9 +39,12 @@ std::optional<double> DragGestureRecognizer::primaryValue(const QPointF& v) cons
 bool DragGestureRecognizer::pastSlop(PointerDeviceKind kind) const {
     const double slop = dragSlopFor(kind);
     switch (kind_) {
-    case Kind::horizontal: return std::abs(pendingOffset_.x()) > slop;
-    case Kind::vertical: return std::abs(pendingOffset_.y()) > slop;
-    case Kind::pan: return std::hypot(pendingOffset_.x(), pendingOffset_.y()) > slop;
+        case Kind::horizontal:
+            return std::abs(pendingOffset_.x()) > slop;
+        case Kind::vertical:
+            return std::abs(pendingOffset_.y()) > slop;
+        case Kind::pan:
+            return std::hypot(pendingOffset_.x(), pendingOffset_.y()) > slop;
     }
     return false;
 }
@@ -56,13 +65,16 @@ void DragGestureRecognizer::addAllowedPointer(const PointerEvent& down) {
 }
 
 void DragGestureRecognizer::handleEvent(const PointerEvent& event) {
-    if (event.isMove() || event.isDown()) velocity_[event.pointer].addPosition(event.timeStampMs, event.position);
+    // The release counts too: a pointer that rested before it has no fling.
+    if (event.isMove() || event.isUp())
+        velocity_[event.pointer].addPosition(event.timeStampMs, event.position);
     if (event.isMove()) {
         if (state_ == State::accepted) {
             const QPointF delta = alongAxis(event.delta);
             last_ = event;
             if (onUpdate && !delta.isNull())
-                onUpdate({delta, primaryValue(event.delta), event.position, event.localPosition(), event.timeStampMs});
+                onUpdate({delta, primaryValue(event.delta), event.position, event.localPosition(),
+                          event.timeStampMs});
         } else {
             pendingOffset_ += event.delta;
             last_ = event;

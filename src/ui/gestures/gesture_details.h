@@ -51,8 +51,8 @@ struct DragStartDetails {
 };
 
 struct DragUpdateDetails {
-    QPointF delta;                        // along the recogniser's axis (both axes for pan)
-    std::optional<double> primaryDelta;   // the delta along the axis (none for pan)
+    QPointF delta;                       // along the recogniser's axis (both axes for pan)
+    std::optional<double> primaryDelta;  // the delta along the axis (none for pan)
     QPointF globalPosition;
     QPointF localPosition;
     double timeStampMs = 0.0;
@@ -64,7 +64,7 @@ struct DragEndDetails {
 };
 
 struct ScaleStartDetails {
-    QPointF focalPoint;       // window coordinates
+    QPointF focalPoint;  // window coordinates
     QPointF localFocalPoint;
     int pointerCount = 0;
 };

@@ -13,7 +13,8 @@ bool LongPressGestureRecognizer::isPointerAllowed(const PointerEvent& down) cons
         if (!onLongPressStart && !onLongPressMoveUpdate && !onLongPressEnd && !onLongPress && !onLongPressUp)
             return false;
     } else if (down.buttons & Qt::RightButton) {
-        if (!onSecondaryLongPressStart && !onSecondaryLongPressMoveUpdate && !onSecondaryLongPressEnd) return false;
+        if (!onSecondaryLongPressStart && !onSecondaryLongPressMoveUpdate && !onSecondaryLongPressEnd)
+            return false;
     } else {
         return false;
     }
@@ -66,7 +67,8 @@ void LongPressGestureRecognizer::handlePrimaryPointer(const PointerEvent& event)
     if (event.isMove()) {
         velocity_.addPosition(event.timeStampMs, event.position);
         if (!accepted_) return;
-        const LongPressMoveUpdateDetails d{event.position, event.localPosition(), event.position - origin_->position};
+        const LongPressMoveUpdateDetails d{event.position, event.localPosition(),
+                                           event.position - origin_->position};
         if (secondary_) {
             if (onSecondaryLongPressMoveUpdate) onSecondaryLongPressMoveUpdate(d);
         } else if (onLongPressMoveUpdate) {

@@ -18,7 +18,8 @@ class LongPressGestureRecognizer : public PrimaryPointerGestureRecognizer {
     explicit LongPressGestureRecognizer(double durationMs = gesture_constants::longPressTimeoutMs);
 
     std::function<void(const LongPressStartDetails&)> onLongPressStart, onSecondaryLongPressStart;
-    std::function<void(const LongPressMoveUpdateDetails&)> onLongPressMoveUpdate, onSecondaryLongPressMoveUpdate;
+    std::function<void(const LongPressMoveUpdateDetails&)> onLongPressMoveUpdate,
+        onSecondaryLongPressMoveUpdate;
     std::function<void(const LongPressEndDetails&)> onLongPressEnd, onSecondaryLongPressEnd;
     std::function<void()> onLongPress, onLongPressUp, onLongPressCancel;
 

@@ -55,7 +55,8 @@ void MouseTracker::removeDevice(const PointerEvent& event) {
     const std::vector<QPointer<RenderBox>> regions = std::move(it->second.regions);
     devices_.erase(it);
     for (const QPointer<RenderBox>& box : regions)
-        if (MouseTrackerAnnotation* a = annotationOf(box)) a->onMouseExit(event.transformed(windowToLocal(box)));
+        if (MouseTrackerAnnotation* a = annotationOf(box))
+            a->onMouseExit(event.transformed(windowToLocal(box)));
     updateCursor();
 }
 
@@ -68,16 +69,19 @@ void MouseTracker::updateDevice(Device& device, const PointerEvent& event, const
     // `device` may go away inside the handlers below; only locals are used from here on.
     for (const QPointer<RenderBox>& box : before)
         if (box && !contains(now, box))
-            if (MouseTrackerAnnotation* a = annotationOf(box)) a->onMouseExit(event.transformed(windowToLocal(box)));
+            if (MouseTrackerAnnotation* a = annotationOf(box))
+                a->onMouseExit(event.transformed(windowToLocal(box)));
     for (auto it = now.rbegin(); it != now.rend(); ++it) {
         RenderBox* box = *it;
         if (box && !contains(before, box))
-            if (MouseTrackerAnnotation* a = annotationOf(box)) a->onMouseEnter(event.transformed(windowToLocal(box)));
+            if (MouseTrackerAnnotation* a = annotationOf(box))
+                a->onMouseEnter(event.transformed(windowToLocal(box)));
     }
 }
 
 bool MouseTracker::isInside(const RenderBox* box) const {
-    return std::any_of(devices_.begin(), devices_.end(), [box](const auto& d) { return contains(d.second.regions, box); });
+    return std::any_of(devices_.begin(), devices_.end(),
+                       [box](const auto& d) { return contains(d.second.regions, box); });
 }
 
 void MouseTracker::updateCursor() {

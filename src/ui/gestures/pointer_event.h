@@ -14,14 +14,14 @@ namespace ui {
 enum class PointerDeviceKind { touch, mouse, stylus, invertedStylus, trackpad, unknown };
 
 enum class PointerEventType {
-    down,    // a button or touch went down: starts a pointer's route
-    move,    // moved while down
-    up,      // released: ends the route
-    cancel,  // the route ended without a release (grab taken away, window deactivated)
-    hover,   // moved without any button down (mouse, stylus in range)
-    exit,    // a hovering device left the window
-    scroll,  // a discrete signal: wheel or trackpad scroll (scrollDelta)
-    scale,   // a discrete signal: ctrl + wheel zoom (scale)
+    down,           // a button or touch went down: starts a pointer's route
+    move,           // moved while down
+    up,             // released: ends the route
+    cancel,         // the route ended without a release (grab taken away, window deactivated)
+    hover,          // moved without any button down (mouse, stylus in range)
+    exit,           // a hovering device left the window
+    scroll,         // a discrete signal: wheel or trackpad scroll (scrollDelta)
+    scale,          // a discrete signal: ctrl + wheel zoom (scale)
     panZoomStart,   // a trackpad pinch / pan began
     panZoomUpdate,  // pan (pan), scale (scale) and rotation (rotation) since the start
     panZoomEnd,     // the pinch / pan ended
@@ -92,8 +92,9 @@ inline constexpr double maxFlingVelocity = 8000.0;
 
 // The slop for drags started by a device of `kind`.
 inline double dragSlopFor(PointerDeviceKind kind) {
-    return kind == PointerDeviceKind::touch || kind == PointerDeviceKind::unknown ? gesture_constants::touchSlop
-                                                                                   : gesture_constants::preciseSlop;
+    return kind == PointerDeviceKind::touch || kind == PointerDeviceKind::unknown
+               ? gesture_constants::touchSlop
+               : gesture_constants::preciseSlop;
 }
 
 }  // namespace ui

@@ -1,8 +1,8 @@
 #include "ui/gestures/qt_pointer_input.h"
 
 #include "ui/foundation/clock.h"
-#include "ui/gestures/pointer_dispatcher.h"
 #include "ui/gestures/gesture_binding.h"
+#include "ui/gestures/pointer_dispatcher.h"
 
 #include <QHoverEvent>
 #include <QMouseEvent>
@@ -18,15 +18,20 @@ namespace ui {
 PointerDeviceKind pointerDeviceKind(const QPointingDevice* device) {
     if (!device) return PointerDeviceKind::mouse;
     switch (device->type()) {
-    case QInputDevice::DeviceType::Mouse: return PointerDeviceKind::mouse;
-    case QInputDevice::DeviceType::TouchScreen: return PointerDeviceKind::touch;
-    case QInputDevice::DeviceType::TouchPad: return PointerDeviceKind::trackpad;
-    case QInputDevice::DeviceType::Stylus:
-    case QInputDevice::DeviceType::Airbrush:
-    case QInputDevice::DeviceType::Puck:
-        return device->pointerType() == QPointingDevice::PointerType::Eraser ? PointerDeviceKind::invertedStylus
-                                                                               : PointerDeviceKind::stylus;
-    default: return PointerDeviceKind::unknown;
+        case QInputDevice::DeviceType::Mouse:
+            return PointerDeviceKind::mouse;
+        case QInputDevice::DeviceType::TouchScreen:
+            return PointerDeviceKind::touch;
+        case QInputDevice::DeviceType::TouchPad:
+            return PointerDeviceKind::trackpad;
+        case QInputDevice::DeviceType::Stylus:
+        case QInputDevice::DeviceType::Airbrush:
+        case QInputDevice::DeviceType::Puck:
+            return device->pointerType() == QPointingDevice::PointerType::Eraser
+                       ? PointerDeviceKind::invertedStylus
+                       : PointerDeviceKind::stylus;
+        default:
+            return PointerDeviceKind::unknown;
     }
 }
 
@@ -42,8 +47,8 @@ int QtPointerInput::hoverPointer(int device) {
     return it->second;
 }
 
-PointerEvent QtPointerInput::make(PointerEventType type, int device, PointerDeviceKind kind, const QPointF& position,
-                                  Qt::KeyboardModifiers modifiers) const {
+PointerEvent QtPointerInput::make(PointerEventType type, int device, PointerDeviceKind kind,
+                                  const QPointF& position, Qt::KeyboardModifiers modifiers) const {
     PointerEvent e;
     e.type = type;
     e.device = device;
@@ -184,39 +189,40 @@ bool QtPointerInput::touch(QTouchEvent* event) {
         const std::pair<int, int> key{device, point.id()};
         const QPointF pos = point.scenePosition();
         switch (point.state()) {
-        case QEventPoint::State::Pressed: {
-            Pressed pressed{GestureBinding::instance().newPointerId(), Qt::LeftButton, pos, kind};
-            touches_[key] = pressed;
-            PointerEvent e = make(PointerEventType::down, device, kind, pos, event->modifiers());
-            e.pointer = pressed.pointer;
-            e.buttons = Qt::LeftButton;
-            dispatcher_.dispatch(e);
-            break;
-        }
-        case QEventPoint::State::Updated: {
-            auto it = touches_.find(key);
-            if (it == touches_.end() || it->second.last == pos) break;
-            PointerEvent e = make(PointerEventType::move, device, kind, pos, event->modifiers());
-            e.pointer = it->second.pointer;
-            e.buttons = Qt::LeftButton;
-            e.delta = pos - it->second.last;
-            it->second.last = pos;
-            dispatcher_.dispatch(e);
-            break;
-        }
-        case QEventPoint::State::Released: {
-            auto it = touches_.find(key);
-            if (it == touches_.end()) break;
-            const Pressed pressed = it->second;
-            touches_.erase(it);
-            PointerEvent e = make(PointerEventType::up, device, kind, pos, event->modifiers());
-            e.pointer = pressed.pointer;
-            e.buttons = Qt::LeftButton;
-            e.delta = pos - pressed.last;
-            dispatcher_.dispatch(e);
-            break;
-        }
-        default: break;
+            case QEventPoint::State::Pressed: {
+                Pressed pressed{GestureBinding::instance().newPointerId(), Qt::LeftButton, pos, kind};
+                touches_[key] = pressed;
+                PointerEvent e = make(PointerEventType::down, device, kind, pos, event->modifiers());
+                e.pointer = pressed.pointer;
+                e.buttons = Qt::LeftButton;
+                dispatcher_.dispatch(e);
+                break;
+            }
+            case QEventPoint::State::Updated: {
+                auto it = touches_.find(key);
+                if (it == touches_.end() || it->second.last == pos) break;
+                PointerEvent e = make(PointerEventType::move, device, kind, pos, event->modifiers());
+                e.pointer = it->second.pointer;
+                e.buttons = Qt::LeftButton;
+                e.delta = pos - it->second.last;
+                it->second.last = pos;
+                dispatcher_.dispatch(e);
+                break;
+            }
+            case QEventPoint::State::Released: {
+                auto it = touches_.find(key);
+                if (it == touches_.end()) break;
+                const Pressed pressed = it->second;
+                touches_.erase(it);
+                PointerEvent e = make(PointerEventType::up, device, kind, pos, event->modifiers());
+                e.pointer = pressed.pointer;
+                e.buttons = Qt::LeftButton;
+                e.delta = pos - pressed.last;
+                dispatcher_.dispatch(e);
+                break;
+            }
+            default:
+                break;
         }
     }
     return true;
@@ -242,34 +248,37 @@ bool QtPointerInput::nativeGesture(QNativeGestureEvent* event) {
         return pz;
     };
     switch (event->gestureType()) {
-    case Qt::BeginNativeGesture: begin(); return true;
-    case Qt::ZoomNativeGesture: {
-        PanZoom& pz = begin();
-        pz.scale *= 1.0 + event->value();
-        send(PointerEventType::panZoomUpdate, pz);
-        return true;
-    }
-    case Qt::RotateNativeGesture: {
-        PanZoom& pz = begin();
-        pz.rotation += event->value() * std::numbers::pi / 180.0;
-        send(PointerEventType::panZoomUpdate, pz);
-        return true;
-    }
-    case Qt::PanNativeGesture: {
-        PanZoom& pz = begin();
-        pz.pan += event->delta();
-        send(PointerEventType::panZoomUpdate, pz);
-        return true;
-    }
-    case Qt::EndNativeGesture: {
-        auto it = panZooms_.find(device);
-        if (it == panZooms_.end()) return true;
-        const PanZoom pz = it->second;
-        panZooms_.erase(it);
-        send(PointerEventType::panZoomEnd, pz);
-        return true;
-    }
-    default: return false;
+        case Qt::BeginNativeGesture:
+            begin();
+            return true;
+        case Qt::ZoomNativeGesture: {
+            PanZoom& pz = begin();
+            pz.scale *= 1.0 + event->value();
+            send(PointerEventType::panZoomUpdate, pz);
+            return true;
+        }
+        case Qt::RotateNativeGesture: {
+            PanZoom& pz = begin();
+            pz.rotation += event->value() * std::numbers::pi / 180.0;
+            send(PointerEventType::panZoomUpdate, pz);
+            return true;
+        }
+        case Qt::PanNativeGesture: {
+            PanZoom& pz = begin();
+            pz.pan += event->delta();
+            send(PointerEventType::panZoomUpdate, pz);
+            return true;
+        }
+        case Qt::EndNativeGesture: {
+            auto it = panZooms_.find(device);
+            if (it == panZooms_.end()) return true;
+            const PanZoom pz = it->second;
+            panZooms_.erase(it);
+            send(PointerEventType::panZoomEnd, pz);
+            return true;
+        }
+        default:
+            return false;
     }
 }
 

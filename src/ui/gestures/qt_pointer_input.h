@@ -59,9 +59,9 @@ class QtPointerInput {
 
     PointerDispatcher& dispatcher_;
     std::map<const QInputDevice*, int> deviceIds_;
-    std::map<int, Pressed> mouseDown_;   // by device
-    std::map<int, int> hoverPointers_;   // by device
-    std::map<int, QPointF> hoverLast_;   // by device
+    std::map<int, Pressed> mouseDown_;                // by device
+    std::map<int, int> hoverPointers_;                // by device
+    std::map<int, QPointF> hoverLast_;                // by device
     std::map<std::pair<int, int>, Pressed> touches_;  // by device and touch point id
     struct PanZoom {
         int pointer = 0;
@@ -69,7 +69,7 @@ class QtPointerInput {
         double rotation = 0.0;
         QPointF pan;
     };
-    std::map<int, PanZoom> panZooms_;    // by device
+    std::map<int, PanZoom> panZooms_;  // by device
     int nextDevice_ = 1;
 };
 

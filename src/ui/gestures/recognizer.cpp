@@ -25,9 +25,8 @@ bool GestureRecognizer::isPointerAllowed(const PointerEvent& down) const {
 void GestureRecognizer::startTracking(int pointer, const QTransform& toLocal) {
     GestureBinding& binding = GestureBinding::instance();
     if (tracked_.count(pointer)) return;
-    const int route = binding.router().addRoute(pointer, [this, toLocal](const PointerEvent& e) {
-        handleEvent(e.transformed(toLocal));
-    });
+    const int route = binding.router().addRoute(
+        pointer, [this, toLocal](const PointerEvent& e) { handleEvent(e.transformed(toLocal)); });
     tracked_[pointer] = {route, toLocal};
     arenaPointers_.insert(pointer);
     binding.arena().add(pointer, this);
@@ -42,7 +41,8 @@ void GestureRecognizer::stopTracking(int pointer) {
 }
 
 void GestureRecognizer::stopTrackingIfPointerNoLongerDown(const PointerEvent& event) {
-    if (event.isUp() || event.isCancel() || event.type == PointerEventType::panZoomEnd) stopTracking(event.pointer);
+    if (event.isUp() || event.isCancel() || event.type == PointerEventType::panZoomEnd)
+        stopTracking(event.pointer);
 }
 
 void GestureRecognizer::resolve(GestureDisposition disposition) {
@@ -75,8 +75,10 @@ double PrimaryPointerGestureRecognizer::distanceFromStart(const PointerEvent& ev
 void PrimaryPointerGestureRecognizer::handleEvent(const PointerEvent& event) {
     if (state_ == State::possible && event.pointer == primaryPointer_) {
         const double distance = event.isMove() ? distanceFromStart(event) : 0.0;
-        const bool beyondPre = !primaryAccepted_ && options_.preAcceptSlop && distance > *options_.preAcceptSlop;
-        const bool beyondPost = primaryAccepted_ && options_.postAcceptSlop && distance > *options_.postAcceptSlop;
+        const bool beyondPre =
+            !primaryAccepted_ && options_.preAcceptSlop && distance > *options_.preAcceptSlop;
+        const bool beyondPost =
+            primaryAccepted_ && options_.postAcceptSlop && distance > *options_.postAcceptSlop;
         if (beyondPre || beyondPost) {
             resolve(GestureDisposition::rejected);
             stopTracking(primaryPointer_);

@@ -176,7 +176,8 @@ void ScaleGestureRecognizer::handlePanZoom(const PointerEvent& event) {
         const QPointF focalDelta = focal_ - previousFocal_;
         previousFocal_ = focal_;
         if (onUpdate)
-            onUpdate({focal_, toLocal_.map(focal_), focalDelta, event.scale, event.scale, event.scale, event.rotation, 2});
+            onUpdate({focal_, toLocal_.map(focal_), focalDelta, event.scale, event.scale, event.scale,
+                      event.rotation, 2});
     } else if (event.type == PointerEventType::panZoomEnd || event.isCancel()) {
         panZoom_.reset();
         stopTracking(event.pointer);

@@ -40,8 +40,8 @@ class ScaleGestureRecognizer : public GestureRecognizer {
         QPointF position;
         int order = 0;  // for the rotation line: the two earliest pointers
     };
-    void update();           // focal point and spans from the pointers
-    void reconfigure();      // keeps scales continuous when the pointer set changed
+    void update();       // focal point and spans from the pointers
+    void reconfigure();  // keeps scales continuous when the pointer set changed
     void advance(const PointerEvent& event);
     void handlePanZoom(const PointerEvent& event);
     void dispatchStart();

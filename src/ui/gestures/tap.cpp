@@ -22,10 +22,14 @@ TapGestureRecognizer::Button TapGestureRecognizer::buttonOf(Qt::MouseButtons but
 
 bool TapGestureRecognizer::hasCallbacksFor(Button button) const {
     switch (button) {
-    case Button::primary: return onTapDown || onTapUp || onTap || onTapCancel;
-    case Button::secondary: return onSecondaryTapDown || onSecondaryTapUp || onSecondaryTap || onSecondaryTapCancel;
-    case Button::tertiary: return onTertiaryTapDown || onTertiaryTapUp || onTertiaryTap || onTertiaryTapCancel;
-    case Button::none: return false;
+        case Button::primary:
+            return onTapDown || onTapUp || onTap || onTapCancel;
+        case Button::secondary:
+            return onSecondaryTapDown || onSecondaryTapUp || onSecondaryTap || onSecondaryTapCancel;
+        case Button::tertiary:
+            return onTertiaryTapDown || onTertiaryTapUp || onTertiaryTap || onTertiaryTapCancel;
+        case Button::none:
+            return false;
     }
     return false;
 }
@@ -80,10 +84,17 @@ void TapGestureRecognizer::checkDown() {
     sentTapDown_ = true;
     const TapDownDetails d{down_->position, down_->localPosition(), down_->kind};
     switch (button_) {
-    case Button::primary: call(onTapDown, d); break;
-    case Button::secondary: call(onSecondaryTapDown, d); break;
-    case Button::tertiary: call(onTertiaryTapDown, d); break;
-    case Button::none: break;
+        case Button::primary:
+            call(onTapDown, d);
+            break;
+        case Button::secondary:
+            call(onSecondaryTapDown, d);
+            break;
+        case Button::tertiary:
+            call(onTertiaryTapDown, d);
+            break;
+        case Button::none:
+            break;
     }
 }
 
@@ -93,28 +104,36 @@ void TapGestureRecognizer::checkUp() {
     const Button button = button_;
     reset();
     switch (button) {
-    case Button::primary:
-        call(onTapUp, d);
-        call(onTap);
-        break;
-    case Button::secondary:
-        call(onSecondaryTapUp, d);
-        call(onSecondaryTap);
-        break;
-    case Button::tertiary:
-        call(onTertiaryTapUp, d);
-        call(onTertiaryTap);
-        break;
-    case Button::none: break;
+        case Button::primary:
+            call(onTapUp, d);
+            call(onTap);
+            break;
+        case Button::secondary:
+            call(onSecondaryTapUp, d);
+            call(onSecondaryTap);
+            break;
+        case Button::tertiary:
+            call(onTertiaryTapUp, d);
+            call(onTertiaryTap);
+            break;
+        case Button::none:
+            break;
     }
 }
 
 void TapGestureRecognizer::checkCancel() {
     switch (button_) {
-    case Button::primary: call(onTapCancel); break;
-    case Button::secondary: call(onSecondaryTapCancel); break;
-    case Button::tertiary: call(onTertiaryTapCancel); break;
-    case Button::none: break;
+        case Button::primary:
+            call(onTapCancel);
+            break;
+        case Button::secondary:
+            call(onSecondaryTapCancel);
+            break;
+        case Button::tertiary:
+            call(onTertiaryTapCancel);
+            break;
+        case Button::none:
+            break;
     }
 }
 

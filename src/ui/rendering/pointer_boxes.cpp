@@ -16,17 +16,36 @@ bool inside(const QSizeF& size, const QPointF& p) {
 void RenderPointerListener::handlePointerEvent(const PointerEvent& event) {
     const Callbacks& c = callbacks_;
     switch (event.type) {
-    case PointerEventType::down: call(c.onPointerDown, event); break;
-    case PointerEventType::move: call(c.onPointerMove, event); break;
-    case PointerEventType::up: call(c.onPointerUp, event); break;
-    case PointerEventType::cancel: call(c.onPointerCancel, event); break;
-    case PointerEventType::hover: call(c.onPointerHover, event); break;
-    case PointerEventType::scroll:
-    case PointerEventType::scale: call(c.onPointerSignal, event); break;
-    case PointerEventType::panZoomStart: call(c.onPointerPanZoomStart, event); break;
-    case PointerEventType::panZoomUpdate: call(c.onPointerPanZoomUpdate, event); break;
-    case PointerEventType::panZoomEnd: call(c.onPointerPanZoomEnd, event); break;
-    case PointerEventType::exit: break;
+        case PointerEventType::down:
+            call(c.onPointerDown, event);
+            break;
+        case PointerEventType::move:
+            call(c.onPointerMove, event);
+            break;
+        case PointerEventType::up:
+            call(c.onPointerUp, event);
+            break;
+        case PointerEventType::cancel:
+            call(c.onPointerCancel, event);
+            break;
+        case PointerEventType::hover:
+            call(c.onPointerHover, event);
+            break;
+        case PointerEventType::scroll:
+        case PointerEventType::scale:
+            call(c.onPointerSignal, event);
+            break;
+        case PointerEventType::panZoomStart:
+            call(c.onPointerPanZoomStart, event);
+            break;
+        case PointerEventType::panZoomUpdate:
+            call(c.onPointerPanZoomUpdate, event);
+            break;
+        case PointerEventType::panZoomEnd:
+            call(c.onPointerPanZoomEnd, event);
+            break;
+        case PointerEventType::exit:
+            break;
     }
 }
 

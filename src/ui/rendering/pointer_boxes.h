@@ -18,7 +18,8 @@ class RenderPointerListener : public RenderProxyBoxWithHitTestBehavior {
         PointerEventCallback onPointerDown, onPointerMove, onPointerUp, onPointerCancel, onPointerHover,
             onPointerSignal, onPointerPanZoomStart, onPointerPanZoomUpdate, onPointerPanZoomEnd;
     };
-    explicit RenderPointerListener(Callbacks callbacks, HitTestBehavior behavior = HitTestBehavior::deferToChild)
+    explicit RenderPointerListener(Callbacks callbacks,
+                                   HitTestBehavior behavior = HitTestBehavior::deferToChild)
         : RenderProxyBoxWithHitTestBehavior(behavior), callbacks_(std::move(callbacks)) {}
     void setCallbacks(Callbacks callbacks) { callbacks_ = std::move(callbacks); }
     void handlePointerEvent(const PointerEvent& event) override;

@@ -14,10 +14,19 @@
 
 namespace ui::testing {
 
+namespace {
+
+// Qt Quick holds back touch moves until the next rendered frame and merges them; tests render no
+// frames, so every touch event is delivered as it comes.
+QQuickWindow* newWindow() {
+    qputenv("QML_NO_TOUCH_COMPRESSION", "1");
+    return new QQuickWindow();
+}
+
+}  // namespace
+
 WidgetTester::WidgetTester(QSize windowSize)
-    : window_(std::make_unique<QQuickWindow>()),
-      clockScope_(&clock_),
-      lines_(std::make_shared<QStringList>()) {
+    : window_(newWindow()), clockScope_(&clock_), lines_(std::make_shared<QStringList>()) {
     window_->setGeometry(0, 0, windowSize.width(), windowSize.height());
     window_->contentItem()->setSize(windowSize);
     root_ = std::make_unique<WidgetRoot>(window_.get());
@@ -73,13 +82,15 @@ QPointingDevice* touchScreen() {
 
 const QPointingDevice* touchPad() {
     static QPointingDevice device("test touch pad", 9002, QInputDevice::DeviceType::TouchPad,
-                                  QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 5, 0);
+                                  QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 5,
+                                  0);
     return &device;
 }
 
 }  // namespace
 
-void WidgetTester::mouseDown(const QPointF& position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+void WidgetTester::mouseDown(const QPointF& position, Qt::MouseButton button,
+                             Qt::KeyboardModifiers modifiers) {
     buttons_ |= button;
     mousePosition_ = position;
     QMouseEvent e(QEvent::MouseButtonPress, position, position, position, button, buttons_, modifiers);
@@ -159,7 +170,8 @@ void WidgetTester::touchUp(int id) {
     sequence.release(id, position.toPoint(), window_.get());
 }
 
-void WidgetTester::nativeGesture(Qt::NativeGestureType type, const QPointF& position, double value, QPointF delta) {
+void WidgetTester::nativeGesture(Qt::NativeGestureType type, const QPointF& position, double value,
+                                 QPointF delta) {
     QNativeGestureEvent e(type, touchPad(), 2, position, position, position, value, delta);
     QCoreApplication::sendEvent(window_.get(), &e);
 }

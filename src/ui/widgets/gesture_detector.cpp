@@ -56,10 +56,10 @@ class GestureDetectorState : public State<GestureDetector> {
     // callbacks to those that stay (a gesture in progress goes on with the new callbacks).
     void configure() {
         const GestureDetector::Args& a = widget().args;
-        if (auto* r = ensure(tap_, a.onTapDown || a.onTapUp || a.onTap || a.onTapCancel || a.onSecondaryTapDown ||
-                                       a.onSecondaryTapUp || a.onSecondaryTap || a.onSecondaryTapCancel ||
-                                       a.onTertiaryTapDown || a.onTertiaryTapUp || a.onTertiaryTap ||
-                                       a.onTertiaryTapCancel)) {
+        if (auto* r = ensure(tap_, a.onTapDown || a.onTapUp || a.onTap || a.onTapCancel ||
+                                       a.onSecondaryTapDown || a.onSecondaryTapUp || a.onSecondaryTap ||
+                                       a.onSecondaryTapCancel || a.onTertiaryTapDown || a.onTertiaryTapUp ||
+                                       a.onTertiaryTap || a.onTertiaryTapCancel)) {
             r->onTapDown = a.onTapDown;
             r->onTapUp = a.onTapUp;
             r->onTap = a.onTap;
@@ -80,8 +80,8 @@ class GestureDetectorState : public State<GestureDetector> {
         }
         if (auto* r = ensure(longPress_, a.onLongPressStart || a.onLongPressMoveUpdate || a.onLongPressEnd ||
                                              a.onLongPress || a.onLongPressUp || a.onLongPressCancel ||
-                                             a.onSecondaryLongPressStart || a.onSecondaryLongPressMoveUpdate ||
-                                             a.onSecondaryLongPressEnd)) {
+                                             a.onSecondaryLongPressStart ||
+                                             a.onSecondaryLongPressMoveUpdate || a.onSecondaryLongPressEnd)) {
             r->onLongPressStart = a.onLongPressStart;
             r->onLongPressMoveUpdate = a.onLongPressMoveUpdate;
             r->onLongPressEnd = a.onLongPressEnd;
@@ -92,8 +92,9 @@ class GestureDetectorState : public State<GestureDetector> {
             r->onSecondaryLongPressMoveUpdate = a.onSecondaryLongPressMoveUpdate;
             r->onSecondaryLongPressEnd = a.onSecondaryLongPressEnd;
         }
-        auto drag = [](std::unique_ptr<DragGestureRecognizer>& r, DragGestureRecognizer::Kind kind, const auto& down,
-                       const auto& start, const auto& update, const auto& end, const auto& cancel) {
+        auto drag = [](std::unique_ptr<DragGestureRecognizer>& r, DragGestureRecognizer::Kind kind,
+                       const auto& down, const auto& start, const auto& update, const auto& end,
+                       const auto& cancel) {
             if (auto* d = ensure(r, down || start || update || end || cancel, kind)) {
                 d->onDown = down;
                 d->onStart = start;
@@ -103,8 +104,8 @@ class GestureDetectorState : public State<GestureDetector> {
             }
         };
         using Kind = DragGestureRecognizer::Kind;
-        drag(horizontal_, Kind::horizontal, a.onHorizontalDragDown, a.onHorizontalDragStart, a.onHorizontalDragUpdate,
-             a.onHorizontalDragEnd, a.onHorizontalDragCancel);
+        drag(horizontal_, Kind::horizontal, a.onHorizontalDragDown, a.onHorizontalDragStart,
+             a.onHorizontalDragUpdate, a.onHorizontalDragEnd, a.onHorizontalDragCancel);
         drag(vertical_, Kind::vertical, a.onVerticalDragDown, a.onVerticalDragStart, a.onVerticalDragUpdate,
              a.onVerticalDragEnd, a.onVerticalDragCancel);
         drag(pan_, Kind::pan, a.onPanDown, a.onPanStart, a.onPanUpdate, a.onPanEnd, a.onPanCancel);
@@ -121,14 +122,18 @@ class GestureDetectorState : public State<GestureDetector> {
         // The order decides the sweep: the first recogniser still in an arena when the pointer
         // goes up wins it.
         for (GestureRecognizer* r : std::initializer_list<GestureRecognizer*>{
-                 tap_.get(), doubleTap_.get(), longPress_.get(), vertical_.get(), horizontal_.get(), pan_.get(),
-                 scale_.get()})
+                 tap_.get(), doubleTap_.get(), longPress_.get(), vertical_.get(), horizontal_.get(),
+                 pan_.get(), scale_.get()})
             if (r) out.push_back(r);
         return out;
     }
 
     void pointerDown(const PointerEvent& e) {
-        for (GestureRecognizer* r : recognizers()) r->addPointer(e);
+        // A double tap first: a press far from its pending first tap lets that tap go, so the
+        // single-tap recogniser is free to take this press.
+        if (doubleTap_) doubleTap_->addPointer(e);
+        for (GestureRecognizer* r : recognizers())
+            if (r != doubleTap_.get()) r->addPointer(e);
     }
 
     void pointerSignal(const PointerEvent& e) {
