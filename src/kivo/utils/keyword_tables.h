@@ -209,9 +209,9 @@ struct Keywords<Orientation> {
     static constexpr KeywordEntry<Orientation> names[] = {{"portrait", portrait}, {"landscape", landscape}};
 };
 template <>
-struct Keywords<PointerDeviceKind> {
-    using enum PointerDeviceKind;
-    static constexpr KeywordEntry<PointerDeviceKind> names[] = {
+struct Keywords<ui::PointerDeviceKind> {
+    using enum ui::PointerDeviceKind;
+    static constexpr KeywordEntry<ui::PointerDeviceKind> names[] = {
         {"touch", touch},       {"mouse", mouse},    {"stylus", stylus}, {"invertedStylus", invertedStylus},
         {"trackpad", trackpad}, {"unknown", unknown}};
 };

@@ -137,8 +137,8 @@ std::optional<Orientation> parseOrientation(const std::optional<QString>& keywor
     return parseKeyword<Orientation>(keyword);
 }
 
-std::optional<PointerDeviceKind> parsePointerDeviceKind(const std::optional<QString>& keyword) {
-    return parseKeyword<PointerDeviceKind>(keyword);
+std::optional<ui::PointerDeviceKind> parsePointerDeviceKind(const std::optional<QString>& keyword) {
+    return parseKeyword<ui::PointerDeviceKind>(keyword);
 }
 
 std::optional<NavigationDestinationLabelBehavior> parseNavigationDestinationLabelBehavior(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/gestures/pointer_event.h"
 #include "ui/material/color_scheme.h"
 #include "ui/painting/basic_types.h"
 #include "ui/painting/blend_mode.h"
@@ -30,7 +31,6 @@ enum class SnackBarBehavior { fixed, floating };
 enum class TooltipTriggerMode { manual, longPress, tap };
 enum class SliderInteraction { tapAndSlide, tapOnly, slideOnly, slideThumb };
 enum class Orientation { portrait, landscape };
-enum class PointerDeviceKind { touch, mouse, stylus, invertedStylus, trackpad, unknown };
 enum class NavigationDestinationLabelBehavior { alwaysShow, alwaysHide, onlyShowSelected };
 enum class ListTileStyle { list, drawer };
 enum class ListTileTitleAlignment { threeLine, titleHeight, top, center, bottom };
@@ -93,7 +93,7 @@ std::optional<SnackBarBehavior> parseSnackBarBehavior(const std::optional<QStrin
 std::optional<TooltipTriggerMode> parseTooltipTriggerMode(const std::optional<QString>& keyword);
 std::optional<SliderInteraction> parseSliderInteraction(const std::optional<QString>& keyword);
 std::optional<Orientation> parseOrientation(const std::optional<QString>& keyword);
-std::optional<PointerDeviceKind> parsePointerDeviceKind(const std::optional<QString>& keyword);
+std::optional<ui::PointerDeviceKind> parsePointerDeviceKind(const std::optional<QString>& keyword);
 std::optional<NavigationDestinationLabelBehavior> parseNavigationDestinationLabelBehavior(
     const std::optional<QString>& keyword);
 std::optional<ListTileStyle> parseListTileStyle(const std::optional<QString>& keyword);
