@@ -135,6 +135,11 @@ void TestPointerInput::ignoreAndAbsorb() {
     t.pumpWidget(build(make<AbsorbPointer>({.absorbing = false, .child = log.listener("inside", solid())})));
     t.click({10, 10});
     QCOMPARE(log.take(), QStringList({"inside:down@10,10", "inside:up@10,10"}));
+    // A transparent subtree hears the pointer and so does what lies behind it.
+    t.pumpWidget(build(make<TransparentPointer>({.child = log.listener("inside", solid())})));
+    t.click({10, 10});
+    QCOMPARE(log.take(),
+             QStringList({"inside:down@10,10", "below:down@10,10", "inside:up@10,10", "below:up@10,10"}));
 }
 
 void TestPointerInput::touchPointsHaveTheirOwnRoutes() {

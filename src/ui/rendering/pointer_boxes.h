@@ -73,4 +73,14 @@ class RenderAbsorbPointer : public RenderProxyBox {
     bool absorbing_;
 };
 
+// Hit like any box (it and its subtree hear the pointer) but reports the hit as not taken, so that
+// boxes behind it in a stack are hit too.
+class RenderTransparentPointer : public RenderProxyBox {
+  public:
+    bool hitTest(HitTestResult& result, const QPointF& position) override {
+        RenderProxyBox::hitTest(result, position);
+        return false;
+    }
+};
+
 }  // namespace ui

@@ -1,4 +1,5 @@
-// Listener: calls back for the raw pointer events that reach its child.
+// Listener: calls back for the raw pointer events that reach its child; IgnorePointer,
+// AbsorbPointer and TransparentPointer: what a subtree does with the pointers that reach it.
 #pragma once
 
 #include "ui/foundation/widget.h"
@@ -53,6 +54,18 @@ class AbsorbPointer : public SingleChildRenderObjectWidget {
     const bool absorbing;
     RenderBox* createRenderObject(BuildContext& context) const override;
     void updateRenderObject(BuildContext& context, RenderBox& renderObject) const override;
+};
+
+// Lets its subtree hear pointers and still lets them reach what lies behind it.
+class TransparentPointer : public SingleChildRenderObjectWidget {
+  public:
+    struct Args {
+        Key key;
+        WidgetPtr child;
+    };
+    explicit TransparentPointer(Args a)
+        : SingleChildRenderObjectWidget(std::move(a.key), std::move(a.child)) {}
+    RenderBox* createRenderObject(BuildContext&) const override { return new RenderTransparentPointer(); }
 };
 
 }  // namespace ui
