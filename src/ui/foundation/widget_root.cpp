@@ -1,6 +1,8 @@
 #include "ui/foundation/widget_root.h"
 
 #include "ui/animation/ticker.h"
+#include "ui/focus/focus_manager.h"
+#include "ui/focus/focus_widget.h"
 #include "ui/foundation/element.h"
 #include "ui/rendering/render_view.h"
 #include "ui/widgets/directionality.h"
@@ -23,7 +25,8 @@ class RootWidget : public SingleChildRenderObjectWidget {
 
 }  // namespace
 
-WidgetRoot::WidgetRoot(QQuickWindow* window, QObject* parent) : QObject(parent), window_(window) {
+WidgetRoot::WidgetRoot(QQuickWindow* window, QObject* parent)
+    : QObject(parent), window_(window), focus_(std::make_unique<FocusManager>()) {
     // Animations tick on this window's frames; their builds and layout land in the same frame.
     TickerScheduler::instance().attachWindow(window_, [this] { pump(); });
 }
@@ -38,7 +41,9 @@ RenderView* WidgetRoot::renderView() const {
 }
 
 void WidgetRoot::setWidget(WidgetPtr widget, TextDirection textDirection) {
-    WidgetPtr wrapped = make<Directionality>({.textDirection = textDirection, .child = std::move(widget)});
+    WidgetPtr wrapped = make<Directionality>(
+        {.textDirection = textDirection,
+         .child = make<InheritedFocusNode>({.node = &focus_->rootScope(), .child = std::move(widget)})});
     auto rootWidget = std::make_shared<const RootWidget>(window_, std::move(wrapped));
     if (!root_) {
         root_ = rootWidget->createElement();
@@ -46,6 +51,7 @@ void WidgetRoot::setWidget(WidgetPtr widget, TextDirection textDirection) {
         root_->setWidgetForRoot(rootWidget);
         root_->mount(nullptr, 0);
         renderView()->setBuildOwner(&owner_);
+        renderView()->setKeyHandler([this](const QKeyEvent& e) { return focus_->handleKeyEvent(e); });
         owner_.onBuildScheduled = [this] {
             if (RenderView* v = renderView()) v->polish();
         };
@@ -71,6 +77,7 @@ HitTestResult WidgetRoot::hitTest(const QPointF& windowPosition) const {
 void WidgetRoot::pump() {
     owner_.buildScope();
     if (RenderView* v = renderView()) v->flush();
+    focus_->applyFocusChanges();
 }
 
 }  // namespace ui

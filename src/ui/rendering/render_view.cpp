@@ -2,6 +2,7 @@
 
 #include "ui/foundation/build_owner.h"
 
+#include <QKeyEvent>
 #include <QQuickWindow>
 
 namespace ui {
@@ -40,6 +41,19 @@ void RenderView::updatePolish() {
 
 void RenderView::onRootNeedsLayout() {
     polish();
+}
+
+void RenderView::setKeyHandler(std::function<bool(const QKeyEvent&)> handler) {
+    keyHandler_ = std::move(handler);
+    setFocus(static_cast<bool>(keyHandler_));
+}
+
+void RenderView::keyPressEvent(QKeyEvent* event) {
+    event->setAccepted(keyHandler_ && keyHandler_(*event));
+}
+
+void RenderView::keyReleaseEvent(QKeyEvent* event) {
+    event->setAccepted(keyHandler_ && keyHandler_(*event));
 }
 
 }  // namespace ui

@@ -3,6 +3,9 @@
 
 #include "ui/rendering/render_box.h"
 
+#include <functional>
+
+class QKeyEvent;
 class QQuickWindow;
 
 namespace ui {
@@ -20,15 +23,21 @@ class RenderView : public RenderBox {
     // Runs pending builds and lays the tree out now if anything is dirty.
     void flush();
     QSizeF windowSize() const;
+    // Takes the window's keyboard focus and hands key presses and releases to `handler`, which
+    // returns whether it used the event (null gives the focus back).
+    void setKeyHandler(std::function<bool(const QKeyEvent&)> handler);
 
   protected:
     void performLayout() override;
     void updatePolish() override;
     void onRootNeedsLayout() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
     BuildOwner* owner_ = nullptr;
     QQuickWindow* window_;
+    std::function<bool(const QKeyEvent&)> keyHandler_;
 };
 
 }  // namespace ui

@@ -1,0 +1,21 @@
+// Reading-order traversal: the order Tab moves focus in within a scope.
+#pragma once
+
+#include <vector>
+
+namespace ui {
+
+class FocusNode;
+
+// The traversable nodes below `scope` (nested scopes included) in reading order: rows from top to
+// bottom; within a row left to right, or right to left where the row's first node reads right to
+// left. A row is the topmost remaining node and every node whose vertical centre lies within it.
+std::vector<FocusNode*> readingOrder(FocusNode& scope);
+
+// The traversable node after `current` (before it when `forward` is false) in the reading order
+// of its nearest scope, wrapping around at the ends. When `current` is not in that order (a scope,
+// a node skipped by traversal) its place is taken from its rectangle, or the order starts over.
+// Null when the scope has nothing to traverse.
+FocusNode* nextInReadingOrder(FocusNode& current, bool forward);
+
+}  // namespace ui
