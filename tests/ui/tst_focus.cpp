@@ -3,6 +3,7 @@
 // shortcuts and key labels. Keys go through Qt's delivery to the window.
 #include "ui/focus/focus_manager.h"
 #include "ui/focus/focus_traversal.h"
+#include "ui/focus/focus_traversal_group.h"
 #include "ui/focus/focus_widget.h"
 #include "ui/focus/key_labels.h"
 #include "ui/focus/shortcuts.h"
@@ -71,6 +72,10 @@ class TestFocus : public QObject {
     void tabFollowsReadingOrder();
     void traversalSkipsWhatCannotTakeFocus();
     void traversalWrapsInsideScope();
+    void traversalGroupKeepsItsNodesTogether_data();
+    void traversalGroupKeepsItsNodesTogether();
+    void arrowsMoveToNearestInDirection_data();
+    void arrowsMoveToNearestInDirection();
     void scopeHandsFocusToRememberedOrFirst();
     void autofocusOnceWhenScopeHasNoFocus();
     void focusMovesAwayFromUnmountedWidgets();
@@ -279,6 +284,78 @@ void TestFocus::traversalWrapsInsideScope() {
     QVERIFY(nodeLabelled(t, "scope")->hasFocus());
     QVERIFY(!nodeLabelled(t, "scope")->hasPrimaryFocus());
     QVERIFY(!nodeLabelled(t, "x1")->hasFocus());
+}
+
+void TestFocus::traversalGroupKeepsItsNodesTogether_data() {
+    QTest::addColumn<bool>("grouped");
+    QTest::addColumn<TextDirection>("direction");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("ungrouped: rows across both columns")
+        << false << TextDirection::ltr << QStringList{"s1", "m1", "s2", "m2", "s3", "m3"};
+    QTest::newRow("grouped: the sidebar first")
+        << true << TextDirection::ltr << QStringList{"s1", "s2", "s3", "m1", "m2", "m3"};
+    // Right to left the sidebar is on the right, where reading starts.
+    QTest::newRow("grouped, rtl") << true << TextDirection::rtl
+                                  << QStringList{"s1", "s2", "s3", "m1", "m2", "m3"};
+}
+
+void TestFocus::traversalGroupKeepsItsNodesTogether() {
+    QFETCH(bool, grouped);
+    QFETCH(TextDirection, direction);
+    QFETCH(QStringList, order);
+    testing::WidgetTester t({300, 300});
+    const auto group = [grouped](WidgetPtr child) {
+        return grouped ? make<FocusTraversalGroup>({.child = std::move(child)}) : child;
+    };
+    t.pumpWidget(row({group(column({focusBox("s1"), focusBox("s2"), focusBox("s3")})),
+                      group(column({focusBox("m1"), focusBox("m2"), focusBox("m3")}))}),
+                 direction);
+    QCOMPARE(tabs(t, order.size()), order);
+    QCOMPARE(tabs(t, 1), QStringList({order.front()}));
+    QCOMPARE(tabs(t, order.size(), true), QStringList(order.rbegin(), order.rend()));
+}
+
+void TestFocus::arrowsMoveToNearestInDirection_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("to");  // empty: focus stays and the key is not used
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("up") << "b2" << int(Qt::Key_Up) << none << "a2";
+    QTest::newRow("down") << "b2" << int(Qt::Key_Down) << none << "c2";
+    QTest::newRow("left") << "b2" << int(Qt::Key_Left) << none << "b1";
+    QTest::newRow("right") << "b2" << int(Qt::Key_Right) << none << "b3";
+    QTest::newRow("down from a wide box: the one nearest its centre")
+        << "wide" << int(Qt::Key_Down) << none << "a2";
+    QTest::newRow("up into the wide box") << "a3" << int(Qt::Key_Up) << none << "wide";
+    QTest::newRow("right past the edge") << "a3" << int(Qt::Key_Right) << none << "";
+    QTest::newRow("down past the edge") << "d1" << int(Qt::Key_Down) << none << "";
+    QTest::newRow("nothing in the column: the nearest beside it")
+        << "b3" << int(Qt::Key_Down) << none << "c2";
+    QTest::newRow("with a modifier") << "b2" << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                     << "";
+    QTest::newRow("skipped nodes are passed over") << "b1" << int(Qt::Key_Down) << none << "d1";
+}
+
+void TestFocus::arrowsMoveToNearestInDirection() {
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, to);
+    testing::WidgetTester t({300, 300});
+    // Three columns of boxes under a box as wide as all three; holes left by empty boxes.
+    const auto hole = [] { return make<SizedBox>({.width = 20, .height = 20}); };
+    t.pumpWidget(column({
+        focusBox("wide", 240, 20),
+        row({focusBox("a1"), focusBox("a2"), focusBox("a3")}),
+        row({focusBox("b1"), focusBox("b2"), focusBox("b3")}),
+        row({focusBox("skipped", 20, 20, {.skipTraversal = true}), focusBox("c2"), hole()}),
+        row({focusBox("d1"), hole(), hole()}),
+    }));
+    nodeLabelled(t, from)->requestFocus();
+    t.pump();
+    QCOMPARE(t.sendKeyEvent(Qt::Key(key), modifiers), !to.isEmpty());
+    QCOMPARE(focused(t), to.isEmpty() ? from : to);
 }
 
 void TestFocus::scopeHandsFocusToRememberedOrFirst() {

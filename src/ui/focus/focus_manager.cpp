@@ -175,6 +175,24 @@ bool FocusManager::handleKeyEvent(const KeyEvent& event) {
         !event.meta) {
         traverse(!(event.shift || event.qtKey == Qt::Key_Backtab));
         handled = true;
+    } else if (result == KeyEventResult::ignored && event.isDown() && !event.shift && !event.ctrl &&
+               !event.alt && !event.meta) {
+        switch (event.qtKey) {
+            case Qt::Key_Up:
+                handled = moveFocusInDirection(FocusDirection::up);
+                break;
+            case Qt::Key_Down:
+                handled = moveFocusInDirection(FocusDirection::down);
+                break;
+            case Qt::Key_Left:
+                handled = moveFocusInDirection(FocusDirection::left);
+                break;
+            case Qt::Key_Right:
+                handled = moveFocusInDirection(FocusDirection::right);
+                break;
+            default:
+                break;
+        }
     }
     applyFocusChanges();
     return handled;
@@ -185,6 +203,15 @@ bool FocusManager::traverse(bool forward) {
     if (!current) current = rootScope_.get();
     FocusNode* next = nextInReadingOrder(*current, forward);
     if (!next || next == current) return false;
+    next->requestFocus();
+    return true;
+}
+
+bool FocusManager::moveFocusInDirection(FocusDirection direction) {
+    FocusNode* current = markedForFocus_ ? markedForFocus_ : primaryFocus_;
+    if (!current) return false;
+    FocusNode* next = nodeInDirection(*current, direction);
+    if (!next) return false;
     next->requestFocus();
     return true;
 }

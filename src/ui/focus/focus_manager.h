@@ -5,6 +5,7 @@
 #include "ui/animation/listener_list.h"
 #include "ui/focus/focus_highlight.h"
 #include "ui/focus/focus_node.h"
+#include "ui/focus/focus_traversal.h"
 #include "ui/focus/hardware_keyboard.h"
 
 #include <QObject>
@@ -24,7 +25,8 @@ namespace ui {
 //
 // A key event goes first to the keyboard's handlers (which only watch), then to the primary
 // focus node's handler and up through its ancestors until one handles it or asks to skip the rest.
-// Tab and Shift+Tab nobody handled move focus in reading order within the nearest scope.
+// Tab and Shift+Tab nobody handled move focus in reading order within the nearest scope; arrow
+// keys without modifiers nobody handled move it to the nearest node in their direction.
 class FocusManager : public QObject {
     Q_OBJECT
   public:
@@ -57,6 +59,9 @@ class FocusManager : public QObject {
     // Moves the primary focus to the next (or previous) traversable node of its scope in reading
     // order, wrapping around. Returns whether focus moved.
     bool traverse(bool forward);
+    // Moves the primary focus to the nearest traversable node in `direction` within its scope.
+    // Returns whether focus moved.
+    bool moveFocusInDirection(FocusDirection direction);
 
     // ---- highlight mode ----
     FocusHighlightMode highlightMode() const { return highlightMode_; }

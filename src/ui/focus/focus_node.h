@@ -74,6 +74,9 @@ class FocusNode {
     bool focusable() const;
     // Focusable, not skipped by traversal, not a scope, shown with a size.
     bool traversable() const;
+    // Tab traversal takes the nodes below a group one after the other, the group placed as one box.
+    bool isTraversalGroup() const { return traversalGroup_; }
+    void setTraversalGroup(bool group) { traversalGroup_ = group; }
 
     // ---- focus ----
     // This node or a descendant has the primary focus.
@@ -126,6 +129,7 @@ class FocusNode {
     bool canRequestFocus_ = true;
     bool skipTraversal_ = false;
     bool descendantsAreFocusable_ = true;
+    bool traversalGroup_ = false;
 };
 
 // A node that groups its descendants: it remembers which of them had focus last, Tab traversal
