@@ -29,6 +29,11 @@ WidgetRoot::WidgetRoot(QQuickWindow* window, QObject* parent)
     : QObject(parent), window_(window), focus_(std::make_unique<FocusManager>()) {
     // Animations tick on this window's frames; their builds and layout land in the same frame.
     TickerScheduler::instance().attachWindow(window_, [this] { pump(); });
+    // Keys released while another window had the keyboard are not held any more.
+    if (window_)
+        connect(window_, &QWindow::activeChanged, this, [this] {
+            if (window_ && !window_->isActive()) focus_->keyboard().clear();
+        });
 }
 
 WidgetRoot::~WidgetRoot() {
