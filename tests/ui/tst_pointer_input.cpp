@@ -1,5 +1,6 @@
 // Pointer events from Qt to the boxes under them: routes that follow a pointer, raw listeners,
 // boxes that ignore or absorb pointers, wheel signals, mouse regions and the window's cursor.
+#include "ui/focus/focus_manager.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/colored_box.h"
 #include "ui/widgets/listener.h"
@@ -72,6 +73,7 @@ class TestPointerInput : public QObject {
     void cursorOfTopmostRegion_data();
     void cursorOfTopmostRegion();
     void cursorNamesMapToShapes();
+    void pressSwitchesFocusHighlightToPointer();
 };
 
 void TestPointerInput::routeFollowsPointerUntilRelease() {
@@ -285,6 +287,18 @@ void TestPointerInput::cursorNamesMapToShapes() {
         {move, Qt::SizeAllCursor},
     };
     for (const auto& [cursor, shape] : table) QCOMPARE(qtCursorShape(cursor), shape);
+}
+
+void TestPointerInput::pressSwitchesFocusHighlightToPointer() {
+    testing::WidgetTester t({300, 200});
+    t.pumpWidget(solid());
+    t.sendKeyEvent(Qt::Key_A, {}, "a");
+    QCOMPARE(t.focusManager().highlightMode(), FocusHighlightMode::keyboard);
+    t.click({10, 10});
+    QCOMPARE(t.focusManager().highlightMode(), FocusHighlightMode::pointer);
+    t.mouseMove({20, 20});  // hovering is not a press
+    t.sendKeyEvent(Qt::Key_Tab);
+    QCOMPARE(t.focusManager().highlightMode(), FocusHighlightMode::keyboard);
 }
 
 QTEST_MAIN(TestPointerInput)

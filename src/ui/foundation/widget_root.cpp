@@ -1,6 +1,8 @@
 #include "ui/foundation/widget_root.h"
 
 #include "ui/animation/ticker.h"
+#include "ui/focus/focus_manager.h"
+#include "ui/focus/focus_widget.h"
 #include "ui/foundation/element.h"
 #include "ui/rendering/render_view.h"
 #include "ui/widgets/directionality.h"
@@ -27,13 +29,21 @@ class RootWidget : public SingleChildRenderObjectWidget {
 WidgetRoot::WidgetRoot(QQuickWindow* window, QObject* parent)
     : QObject(parent),
       window_(window),
+      focus_(std::make_unique<FocusManager>()),
       pointers_([this](const QPointF& p) { return hitTest(p); }),
       pointerInput_(pointers_) {
     pointers_.mouseTracker().onCursorChanged = [this](SystemMouseCursor cursor) {
         if (window_) window_->setCursor(QCursor(qtCursorShape(cursor)));
     };
+    // A press anywhere switches focus highlights to the pointer style.
+    pointers_.onPointerDown = [this](const PointerEvent&) { focus_->notifyPointerDown(); };
     // Animations tick on this window's frames; their builds and layout land in the same frame.
     TickerScheduler::instance().attachWindow(window_, [this] { pump(); });
+    // Keys released while another window had the keyboard are not held any more.
+    if (window_)
+        connect(window_, &QWindow::activeChanged, this, [this] {
+            if (window_ && !window_->isActive()) focus_->keyboard().clear();
+        });
 }
 
 WidgetRoot::~WidgetRoot() {
@@ -46,7 +56,9 @@ RenderView* WidgetRoot::renderView() const {
 }
 
 void WidgetRoot::setWidget(WidgetPtr widget, TextDirection textDirection) {
-    WidgetPtr wrapped = make<Directionality>({.textDirection = textDirection, .child = std::move(widget)});
+    WidgetPtr wrapped = make<Directionality>(
+        {.textDirection = textDirection,
+         .child = make<InheritedFocusNode>({.node = &focus_->rootScope(), .child = std::move(widget)})});
     auto rootWidget = std::make_shared<const RootWidget>(window_, std::move(wrapped));
     if (!root_) {
         root_ = rootWidget->createElement();
@@ -56,6 +68,7 @@ void WidgetRoot::setWidget(WidgetPtr widget, TextDirection textDirection) {
         renderView()->setBuildOwner(&owner_);
         renderView()->setPointerInput(&pointerInput_);
         renderView()->setAfterFlush([this] { pointers_.refreshHover(); });
+        renderView()->setKeyHandler([this](const QKeyEvent& e) { return focus_->handleKeyEvent(e); });
         owner_.onBuildScheduled = [this] {
             if (RenderView* v = renderView()) v->polish();
         };
@@ -83,6 +96,7 @@ HitTestResult WidgetRoot::hitTest(const QPointF& windowPosition) const {
 void WidgetRoot::pump() {
     owner_.buildScope();
     if (RenderView* v = renderView()) v->flush();
+    focus_->applyFocusChanges();
 }
 
 }  // namespace ui

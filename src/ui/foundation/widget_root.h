@@ -18,6 +18,7 @@
 namespace ui {
 
 class Element;
+class FocusManager;
 class RenderView;
 
 // Mounts a widget tree into a QQuickWindow: the tree's root render box fills the window's content
@@ -38,6 +39,8 @@ class WidgetRoot : public QObject {
     BuildOwner& buildOwner() { return owner_; }
     Element* rootElement() const { return root_.get(); }
     RenderView* renderView() const;
+    // The focus tree of this root; key events reaching the window go to it.
+    FocusManager& focusManager() { return *focus_; }
 
     // Runs pending builds and layout synchronously.
     void pump();
@@ -50,6 +53,7 @@ class WidgetRoot : public QObject {
   private:
     QPointer<QQuickWindow> window_;
     BuildOwner owner_;
+    std::unique_ptr<FocusManager> focus_;
     std::unique_ptr<Element> root_;
     PointerDispatcher pointers_;
     QtPointerInput pointerInput_;

@@ -3,6 +3,7 @@
 #include "ui/foundation/build_owner.h"
 #include "ui/gestures/qt_pointer_input.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QQuickWindow>
@@ -107,6 +108,19 @@ void RenderView::updatePolish() {
 
 void RenderView::onRootNeedsLayout() {
     polish();
+}
+
+void RenderView::setKeyHandler(std::function<bool(const QKeyEvent&)> handler) {
+    keyHandler_ = std::move(handler);
+    setFocus(static_cast<bool>(keyHandler_));
+}
+
+void RenderView::keyPressEvent(QKeyEvent* event) {
+    event->setAccepted(keyHandler_ && keyHandler_(*event));
+}
+
+void RenderView::keyReleaseEvent(QKeyEvent* event) {
+    event->setAccepted(keyHandler_ && keyHandler_(*event));
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QQuickWindow;
 
 namespace ui {
@@ -27,11 +28,16 @@ class RenderView : public RenderBox {
     void setPointerInput(QtPointerInput* input);
     // Runs after each flush (hover regions follow what moved).
     void setAfterFlush(std::function<void()> callback) { afterFlush_ = std::move(callback); }
+    // Takes the window's keyboard focus and hands key presses and releases to `handler`, which
+    // returns whether it used the event (null gives the focus back).
+    void setKeyHandler(std::function<bool(const QKeyEvent&)> handler);
 
   protected:
     void performLayout() override;
     void updatePolish() override;
     void onRootNeedsLayout() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -51,6 +57,7 @@ class RenderView : public RenderBox {
     QQuickWindow* window_;
     QtPointerInput* input_ = nullptr;
     std::function<void()> afterFlush_;
+    std::function<bool(const QKeyEvent&)> keyHandler_;
 };
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include "ui/rendering/render_view.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
@@ -30,6 +31,9 @@ WidgetTester::WidgetTester(QSize windowSize)
     window_->setGeometry(0, 0, windowSize.width(), windowSize.height());
     window_->contentItem()->setSize(windowSize);
     root_ = std::make_unique<WidgetRoot>(window_.get());
+    // The window is never shown; it is told it has keyboard focus so that key events reach the view.
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(window_.get(), &focusIn);
     auto lines = lines_;
     previousPrinter_ = setDebugPrinter([lines](const QString& line) { lines->append(line); });
 }
@@ -231,6 +235,59 @@ QRectF WidgetTester::rectOf(const Key& key) const {
 
 HitTestResult WidgetTester::hitTest(const QPointF& windowPosition) const {
     return root_->hitTest(windowPosition);
+}
+
+namespace {
+
+// The text a key types with `modifiers` on a US layout, for keys that type something.
+QString typedText(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return QStringLiteral("\r");
+        case Qt::Key_Tab:
+            return QStringLiteral("\t");
+        case Qt::Key_Escape:
+            return QStringLiteral("\x1b");
+        case Qt::Key_Backspace:
+            return QStringLiteral("\b");
+        default:
+            break;
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        const QChar c('a' + (key - Qt::Key_A));
+        return modifiers.testFlag(Qt::ShiftModifier) ? QString(c.toUpper()) : QString(c);
+    }
+    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde) return QString(QChar(static_cast<ushort>(key)));
+    return {};
+}
+
+}  // namespace
+
+bool WidgetTester::sendKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers, QString text, quint32 scanCode,
+                               bool autoRepeat) {
+    if (text.isEmpty()) text = typedText(key, modifiers);
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, text, autoRepeat);
+    event.setAccepted(false);
+    QCoreApplication::sendEvent(window_.get(), &event);
+    pump();
+    return event.isAccepted();
+}
+
+bool WidgetTester::sendKeyUp(Qt::Key key, Qt::KeyboardModifiers modifiers, QString text, quint32 scanCode) {
+    if (text.isEmpty()) text = typedText(key, modifiers);
+    QKeyEvent event(QEvent::KeyRelease, key, modifiers, scanCode, 0, 0, text);
+    event.setAccepted(false);
+    QCoreApplication::sendEvent(window_.get(), &event);
+    pump();
+    return event.isAccepted();
+}
+
+bool WidgetTester::sendKeyEvent(Qt::Key key, Qt::KeyboardModifiers modifiers, QString text) {
+    const bool used = sendKeyDown(key, modifiers, text);
+    sendKeyUp(key, modifiers, text);
+    return used;
 }
 
 QImage WidgetTester::grab() {

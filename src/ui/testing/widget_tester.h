@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/focus/focus_manager.h"
 #include "ui/foundation/clock.h"
 #include "ui/foundation/element.h"
 #include "ui/foundation/widget_root.h"
@@ -122,6 +123,19 @@ class WidgetTester {
                        QPointF delta = {});
     // The shape of the window's cursor.
     Qt::CursorShape cursorShape() const;
+
+    // ---- keyboard ----
+    // Key events go to the window through Qt's own delivery (the view holds the keyboard focus),
+    // then the tester pumps. Empty `text` is filled in with what the key types (if anything).
+    // Each returns whether the event was used.
+    bool sendKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, QString text = {},
+                     quint32 scanCode = 0, bool autoRepeat = false);
+    bool sendKeyUp(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, QString text = {},
+                   quint32 scanCode = 0);
+    // A press and a release; returns whether the press was used.
+    bool sendKeyEvent(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, QString text = {});
+    FocusManager& focusManager() { return root_->focusManager(); }
+    FocusNode* primaryFocus() { return focusManager().primaryFocus(); }
 
     // ---- pixels ----
     // Renders the window and returns the image (device pixels = logical pixels, ratio 1).
