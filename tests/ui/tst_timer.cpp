@@ -14,6 +14,7 @@ class TestTimer : public QObject {
     void restartAndCancelDropThePendingCall();
     void callbacksMayRestartOrDestroyTimers();
     void systemClockTimerFires();
+    void aNewClockAtAnOldAddressIsNotTheOldClock();
 };
 
 void TestTimer::firesOnceWhenItsTimeIsReached() {
@@ -84,6 +85,24 @@ void TestTimer::systemClockTimerFires() {
     timer.start(1, [&] { fired = true; });
     QTRY_VERIFY_WITH_TIMEOUT(fired, 5000);
     QVERIFY(!timer.isActive());
+}
+
+void TestTimer::aNewClockAtAnOldAddressIsNotTheOldClock() {
+    alignas(ManualClock) unsigned char storage[sizeof(ManualClock)];
+    Timer timer;
+    auto* first = new (storage) ManualClock;
+    Clock* previous = Clock::setCurrent(first);
+    timer.start(10, [] {});
+    Clock::setCurrent(previous);
+    first->~ManualClock();
+    // A test's next clock may well be built where the last one was.
+    auto* second = new (storage) ManualClock;
+    previous = Clock::setCurrent(second);
+    second->addListener([](double) {});
+    timer.cancel();  // must leave the new clock's listener alone
+    QCOMPARE(second->listenerCount(), 1);
+    Clock::setCurrent(previous);
+    second->~ManualClock();
 }
 
 QTEST_MAIN(TestTimer)

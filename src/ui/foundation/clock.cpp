@@ -10,6 +10,11 @@ Clock*& installed() {
 }
 }  // namespace
 
+Clock::Clock() {
+    static std::uint64_t next = 1;
+    id_ = next++;
+}
+
 Clock* Clock::current() {
     static SystemClock system;
     return installed() ? installed() : &system;

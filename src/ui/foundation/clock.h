@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -11,7 +12,11 @@ namespace ui {
 // advance it by hand instead of sleeping.
 class Clock {
   public:
+    Clock();
     virtual ~Clock() = default;
+    // A number no other clock of the process had: tells a new clock from a destroyed one that
+    // lived at the same address.
+    std::uint64_t id() const { return id_; }
     // Milliseconds since an arbitrary fixed point.
     virtual double nowMs() const = 0;
 
@@ -30,6 +35,7 @@ class Clock {
     void notifyListeners();
 
   private:
+    std::uint64_t id_;
     std::vector<std::pair<int, Listener>> listeners_;
     int nextId_ = 1;
 };

@@ -9,12 +9,13 @@ namespace ui {
 struct Timer::Pending {
     std::function<void()> callback;
     Clock* clock = nullptr;  // the manual clock followed, or null under the system clock
+    std::uint64_t clockId = 0;
     int listener = 0;
     double dueMs = 0.0;
 
     void stopFollowing() {
         // A clock that is no longer current may be gone already.
-        if (clock && listener && Clock::current() == clock) clock->removeListener(listener);
+        if (clock && listener && Clock::current()->id() == clockId) clock->removeListener(listener);
         clock = nullptr;
         listener = 0;
     }
@@ -42,6 +43,7 @@ void Timer::start(double ms, std::function<void()> callback) {
         return;
     }
     pending->clock = clock;
+    pending->clockId = clock->id();
     pending->dueMs = clock->nowMs() + ms;
     std::weak_ptr<Pending> weak = pending;
     pending->listener = clock->addListener([this, weak](double now) {
