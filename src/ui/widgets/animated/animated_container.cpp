@@ -141,7 +141,7 @@ class AnimatedContainerState : public ImplicitlyAnimatedState<AnimatedContainer>
                 .apply =
                     [this](BuildContext& context, RenderBox& box) {
                         static_cast<RenderTransform&>(box).setMatrix(
-                            transform_.value(), transformAlignment().resolve(Directionality::of(context)));
+                            transform_.value(), transformAlignment().resolve(Directionality::peek(context)));
                     },
             });
         }

@@ -14,7 +14,7 @@ WidgetPtr DecoratedBoxTransition::build(BuildContext&) const {
 
 void DecoratedBoxTransition::apply(BuildContext& context, RenderBox& box) const {
     static_cast<RenderDecoratedBox&>(box).setDecoration(decoration->value(), std::nullopt, position,
-                                                        Directionality::of(context));
+                                                        Directionality::peek(context));
 }
 
 WidgetPtr AlignTransition::build(BuildContext&) const {

@@ -28,8 +28,8 @@ WidgetPtr ScaleTransition::build(BuildContext&) const {
 
 void ScaleTransition::apply(BuildContext& context, RenderBox& box) const {
     const double s = scale->value();
-    static_cast<RenderTransform&>(box).setTransform(0.0, s, s, alignment.resolve(Directionality::of(context)),
-                                                    {});
+    static_cast<RenderTransform&>(box).setTransform(0.0, s, s,
+                                                    alignment.resolve(Directionality::peek(context)), {});
 }
 
 WidgetPtr RotationTransition::build(BuildContext&) const {
@@ -39,7 +39,7 @@ WidgetPtr RotationTransition::build(BuildContext&) const {
 
 void RotationTransition::apply(BuildContext& context, RenderBox& box) const {
     static_cast<RenderTransform&>(box).setTransform(turns->value() * 2.0 * std::numbers::pi, 1.0, 1.0,
-                                                    alignment.resolve(Directionality::of(context)), {});
+                                                    alignment.resolve(Directionality::peek(context)), {});
 }
 
 WidgetPtr SlideTransition::build(BuildContext&) const {
