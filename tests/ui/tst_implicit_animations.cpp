@@ -15,6 +15,8 @@
 #include "ui/widgets/animated/animated_properties.h"
 #include "ui/widgets/animated/animated_size.h"
 #include "ui/widgets/animated/animated_switcher.h"
+#include "ui/widgets/colored_box.h"
+#include "ui/widgets/container.h"
 #include "ui/widgets/sized_box.h"
 #include "ui/widgets/stack.h"
 #include "ui/widgets/text.h"
@@ -246,6 +248,53 @@ class TestImplicitAnimations : public QObject {
         QVERIFY(std::abs(box<RenderPadding>(t)->resolvedPadding().left - 5.0) < 1e-9);
         t.pump(100);
         QCOMPARE(*box<RenderDecoratedBox>(t)->decoration().color, QColor(255, 0, 0));
+    }
+
+    // What is painted half-way: the container's colour and size in between, the fading switcher
+    // children both visible; a transformed Container paints where its matrix puts it.
+    void paintedHalfway() {
+        WidgetTester t({200, 100});
+        const auto build = [](QColor c, double w, const char* key) {
+            return make<Align>(
+                {.alignment = Alignment::topLeft,
+                 .child = make<SizedBox>(
+                     {.width = 200.0,
+                      .height = 100.0,
+                      .child = make<Stack>(
+                          {.children = {make<Align>({.alignment = Alignment::topLeft,
+                                                     .child = make<AnimatedContainer>(
+                                                         {.color = c, .width = w, .height = 40.0})}),
+                                        make<Positioned>(
+                                            {.left = 120.0,
+                                             .top = 0.0,
+                                             .child = make<AnimatedSwitcher>(
+                                                 {.child = make<ColoredBox>(
+                                                      {.key = ValueKey(key),
+                                                       .color = QColor(key[0] == 'g' ? Qt::green : Qt::white),
+                                                       .child = make<SizedBox>(
+                                                           {.width = 60.0, .height = 60.0})})})})}})})});
+        };
+        t.pumpWidget(build(QColor(255, 0, 0), 40, "white"));
+        t.pumpWidget(build(QColor(0, 0, 255), 100, "green"));
+        t.pump(100);
+        const QImage image = t.grab();
+        if (qEnvironmentVariableIsSet("KIVO_SAVE_GRABS"))
+            image.save(QStringLiteral("/tmp/implicit_halfway.png"));
+        const QColor inside = t.pixel({65, 20}, false), beyond = t.pixel({75, 20}, false);
+        QVERIFY2(std::abs(inside.red() - 128) <= 2 && std::abs(inside.blue() - 128) <= 2,
+                 qPrintable(inside.name()));
+        QCOMPARE(beyond.rgb(), QColor(Qt::white).rgb());  // 70 wide half-way
+        const QColor mixed = t.pixel({150, 30}, false);
+        QVERIFY2(mixed.green() == 255 && std::abs(mixed.red() - 128) <= 3, qPrintable(mixed.name()));
+
+        t.pumpWidget(make<Align>({.alignment = Alignment::topLeft,
+                                  .child = make<Container>({.color = QColor(0, 0, 0),
+                                                            .width = 100.0,
+                                                            .height = 50.0,
+                                                            .transform = QMatrix4x4(QTransform().rotate(90)),
+                                                            .transformAlignment = Alignment::center})}));
+        RenderTransform* turned = box<RenderTransform>(t);
+        QCOMPARE(turned->effectiveTransform().mapRect(QRectF(0, 0, 100, 50)), QRectF(25, -25, 50, 100));
     }
 
     // The outgoing child stays until its reverse run ends, fading out while the new one fades in;
