@@ -297,6 +297,29 @@ class TestImplicitAnimations : public QObject {
         QCOMPARE(turned->effectiveTransform().mapRect(QRectF(0, 0, 100, 50)), QRectF(25, -25, 50, 100));
     }
 
+    // With a clip, the clip follows the decoration's outline as its corners round off.
+    void containerClipFollowsRadius() {
+        WidgetTester t;
+        const auto build = [](double radius) {
+            return frame(make<AnimatedContainer>(
+                {.decoration =
+                     BoxDecoration{.color = QColor(0, 0, 0), .borderRadius = BorderRadius::circular(radius)},
+                 .width = 50.0,
+                 .height = 50.0,
+                 .clipBehavior = Clip::antiAlias}));
+        };
+        t.pumpWidget(build(0));
+        RenderClipPath* clip = box<RenderClipPath>(t);
+        QVERIFY(clip->clipPath().contains(QPointF(2, 2)));
+        t.pumpWidget(build(20));
+        t.pump(100);  // radius 10: the corner point lies outside the arc
+        QCOMPARE(box<RenderClipPath>(t), clip);
+        QVERIFY(!clip->clipPath().contains(QPointF(2, 2)));
+        QVERIFY(clip->clipPath().contains(QPointF(5, 5)));
+        t.pump(100);  // radius 20
+        QVERIFY(!clip->clipPath().contains(QPointF(5, 5)));
+    }
+
     // The outgoing child stays until its reverse run ends, fading out while the new one fades in;
     // several can be on their way out at once; a child that updates in place does not animate.
     void switcherKeepsOutgoingUntilDone() {

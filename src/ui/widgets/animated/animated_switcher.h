@@ -17,7 +17,8 @@ namespace ui {
 // transition driven backwards along `switchOutCurve` over `reverseDuration` (`duration` when
 // empty). Outgoing children stay mounted until their animation ends; several may be on their way
 // out at once. A child that can update the current one simply updates it, without animation. The
-// first child appears at once.
+// first child appears at once. A new `transitionBuilder` applies to children that come in after
+// it; new durations and curves apply to the running animations too.
 //
 // `layoutBuilder` puts the current child (may be null) and the outgoing ones together; the default
 // stacks them centred, the current one on top.
