@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -179,8 +180,9 @@ int main(int argc, char** argv) {
     for (int i = std::max(1, measureFrom + 1); i < swapped; ++i)
         intervals.push_back(double(swaps[size_t(i)] - swaps[size_t(i - 1)]) / 1e6);
 
-    std::printf("%d AnimatedContainers (colour and size), %d retargeted per frame, graphics API %d\n", kCells,
-                kCells / kRetargetPeriod, int(window.rendererInterface()->graphicsApi()));
+    const bool openGl = window.rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
+    std::printf("%d AnimatedContainers (colour and size), %d retargeted per frame, %s\n", kCells,
+                kCells / kRetargetPeriod, openGl ? "OpenGL" : "not OpenGL (figures not comparable)");
     std::printf("  running tickers at the end: %d\n", ui::TickerScheduler::instance().activeCount());
     printDistribution("frame interval (swap)", intervals);
     printDistribution("our side per frame, CPU", ours);
