@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/animation/animation.h"
 #include "ui/animation/curves.h"
 #include "ui/animation/listener_list.h"
 #include "ui/animation/ticker.h"
@@ -10,19 +11,12 @@
 
 namespace ui {
 
-enum class AnimationStatus {
-    dismissed,  // at rest at the lower bound, or done running backwards
-    forward,    // running (or stopped while running) towards the upper bound
-    reverse,    // running (or stopped while running) towards the lower bound
-    completed,  // at rest at the upper bound, or done running forwards
-};
-
 // A value between lowerBound and upperBound driven over time by a Ticker (one step per frame of
 // the toolkit's clock). Value listeners hear every change of the value; status listeners hear every
 // change of status(). A running animation ends with status completed when it ran forwards and
 // dismissed when it ran backwards. Destroying the controller stops it; listeners may remove
 // themselves (or destroy the controller) while being notified.
-class AnimationController {
+class AnimationController : public Animation<double> {
   public:
     using Duration = std::chrono::milliseconds;
 
@@ -36,19 +30,17 @@ class AnimationController {
 
     AnimationController();
     explicit AnimationController(Options options);
-    ~AnimationController();
+    ~AnimationController() override;
     AnimationController(const AnimationController&) = delete;
     AnimationController& operator=(const AnimationController&) = delete;
 
-    double value() const { return value_; }
+    double value() const override { return value_; }
     // Stops any animation and jumps to `value` (clamped); status follows the new value.
     void setValue(double value);
     double lowerBound() const { return lowerBound_; }
     double upperBound() const { return upperBound_; }
-    AnimationStatus status() const { return status_; }
+    AnimationStatus status() const override { return status_; }
     bool isAnimating() const { return ticker_.isActive(); }
-    bool isCompleted() const { return status_ == AnimationStatus::completed; }
-    bool isDismissed() const { return status_ == AnimationStatus::dismissed; }
     // The rate of change of the value in units per second (0 when not animating).
     double velocity() const;
 
@@ -74,12 +66,12 @@ class AnimationController {
     // Stops and returns to the lower bound.
     void reset() { setValue(lowerBound_); }
 
-    int addListener(std::function<void()> listener) { return listeners_.add(std::move(listener)); }
-    void removeListener(int id) { listeners_.remove(id); }
-    int addStatusListener(std::function<void(AnimationStatus)> listener) {
+    int addListener(std::function<void()> listener) override { return listeners_.add(std::move(listener)); }
+    void removeListener(int id) override { listeners_.remove(id); }
+    int addStatusListener(std::function<void(AnimationStatus)> listener) override {
         return statusListeners_.add(std::move(listener));
     }
-    void removeStatusListener(int id) { statusListeners_.remove(id); }
+    void removeStatusListener(int id) override { statusListeners_.remove(id); }
 
   private:
     enum class Direction { forward, reverse };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,7 +38,17 @@ class ListenerList {
 
     void notify(Args... args) const {
         if (slots_.empty()) return;
-        // The snapshot keeps each callback alive while it runs, even if it removes itself.
+        // The snapshot keeps each callback alive while it runs, even if it removes itself. Short
+        // lists (the usual case, notified on every frame) are copied without allocating.
+        constexpr std::size_t kInline = 4;
+        if (slots_.size() <= kInline) {
+            std::array<std::shared_ptr<Slot>, kInline> snapshot;
+            const std::size_t n = slots_.size();
+            std::copy(slots_.begin(), slots_.end(), snapshot.begin());
+            for (std::size_t i = 0; i < n; ++i)
+                if (!snapshot[i]->removed) snapshot[i]->callback(args...);
+            return;
+        }
         const std::vector<std::shared_ptr<Slot>> snapshot = slots_;
         for (const auto& slot : snapshot)
             if (!slot->removed) slot->callback(args...);

@@ -33,35 +33,49 @@ TickerScheduler& TickerScheduler::instance() {
 
 void TickerScheduler::add(Ticker* ticker) {
     ticker->serial_ = nextSerial_++;
+    ticker->slot_ = active_.size();
     active_.push_back({ticker, ticker->serial_});
     followClock();
     requestFrames();
 }
 
 void TickerScheduler::remove(Ticker* ticker) {
-    std::erase_if(active_, [ticker](const Entry& e) { return e.ticker == ticker; });
+    Entry& e = active_[ticker->slot_];
+    e.ticker = nullptr;
+    ++removed_;
     ticker->serial_ = 0;
-    if (active_.empty()) dropClock();
+    if (!inFrame_ && removed_ * 2 > active_.size()) compact();
+    if (activeCount() == 0) dropClock();
 }
 
-bool TickerScheduler::isActive(const Ticker* ticker, std::uint64_t serial) const {
-    return std::any_of(active_.begin(), active_.end(),
-                       [&](const Entry& e) { return e.ticker == ticker && e.serial == serial; });
+void TickerScheduler::compact() {
+    if (removed_ == 0) return;
+    std::size_t out = 0;
+    for (const Entry& e : active_) {
+        if (!e.ticker) continue;
+        e.ticker->slot_ = out;
+        active_[out++] = e;
+    }
+    active_.resize(out);
+    removed_ = 0;
 }
 
 void TickerScheduler::frame() {
-    if (inFrame_ || active_.empty()) return;
+    if (inFrame_ || activeCount() == 0) return;
     inFrame_ = true;
     const double now = Clock::current()->nowMs();
-    // Tickers may stop, start or destroy one another from their callbacks: each one is looked up
-    // again before it is called, and those started during this frame wait for the next.
-    const std::vector<Entry> snapshot = active_;
-    for (const Entry& e : snapshot) {
-        if (!isActive(e.ticker, e.serial)) continue;
+    // Tickers may stop, start or destroy one another from their callbacks: a stopped one leaves an
+    // empty slot (slots do not move during the frame), and those started during this frame are
+    // added after `count` and wait for the next.
+    const std::size_t count = active_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Entry e = active_[i];
+        if (!e.ticker || e.ticker->serial_ != e.serial) continue;
         e.ticker->onTick_(std::max(0.0, now - e.ticker->startMs_));
     }
     inFrame_ = false;
-    if (!active_.empty()) followClock();
+    compact();
+    if (activeCount() > 0) followClock();
 }
 
 void TickerScheduler::followClock() {
@@ -102,7 +116,7 @@ void TickerScheduler::detachWindow(QQuickWindow* window) {
 }
 
 void TickerScheduler::windowFrame(QQuickWindow* window) {
-    if (active_.empty()) return;
+    if (activeCount() == 0) return;
     frame();
     for (const WindowEntry& e : windows_) {
         if (e.window != window) continue;
@@ -110,7 +124,7 @@ void TickerScheduler::windowFrame(QQuickWindow* window) {
         if (const auto afterTicks = e.afterTicks) afterTicks();
         break;
     }
-    if (!active_.empty()) window->update();
+    if (activeCount() > 0) window->update();
 }
 
 void TickerScheduler::requestFrames() {

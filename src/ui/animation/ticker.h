@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -32,6 +33,7 @@ class Ticker {
     Callback onTick_;
     double startMs_ = 0.0;
     std::uint64_t serial_ = 0;  // non-zero while active; new on every start
+    std::size_t slot_ = 0;      // index in the scheduler's list while active
 };
 
 // The frames that drive every ticker of the process (GUI thread only). A frame happens
@@ -50,14 +52,15 @@ class TickerScheduler {
     void detachWindow(QQuickWindow* window);
     // Runs one frame now: every ticker active before the call is ticked with the current time.
     void frame();
-    int activeCount() const { return static_cast<int>(active_.size()); }
+    int activeCount() const { return static_cast<int>(active_.size() - removed_); }
 
   private:
     friend class Ticker;
     TickerScheduler();
     void add(Ticker* ticker);
     void remove(Ticker* ticker);
-    bool isActive(const Ticker* ticker, std::uint64_t serial) const;
+    // Drops the slots of stopped tickers (never during a frame, whose loop walks the slots).
+    void compact();
     void followClock();
     void dropClock();
     void requestFrames();
@@ -67,7 +70,9 @@ class TickerScheduler {
         Ticker* ticker;
         std::uint64_t serial;
     };
+    // Active tickers by slot; a stopped ticker leaves an empty slot (null ticker) until compact().
     std::vector<Entry> active_;
+    std::size_t removed_ = 0;
     std::uint64_t nextSerial_ = 1;
     bool inFrame_ = false;
     // The clock whose moves we follow; only touched while it is still the current clock, since a

@@ -1,9 +1,6 @@
 #include "ui/material/theme.h"
 
-#include "ui/foundation/clock.h"
-
-#include <QTimer>
-#include <algorithm>
+#include "ui/animation/animation_controller.h"
 
 namespace ui::material {
 
@@ -45,72 +42,48 @@ class AnimatedThemeState : public State<AnimatedTheme> {
     void initState() override {
         shown_ = widget().data;
         target_ = widget().data;
+        controller_ = std::make_unique<AnimationController>(
+            AnimationController::Options{.duration = widget().duration});
+        // Frames come from the ticker (the window's frames, or the manual clock in tests).
+        controller_->addListener([this] { tick(); });
     }
 
     void didUpdateWidget(const AnimatedTheme& oldWidget) override {
+        controller_->setDuration(widget().duration);
         const ThemeDataPtr& next = widget().data;
         if (next == target_ || (next && target_ && *next == *target_)) return;
         // Start from what is on screen now, so a change in mid-animation does not jump.
         from_ = shown_;
         target_ = next;
-        startMs_ = Clock::current()->nowMs();
         if (!from_ || !target_ || widget().duration.count() <= 0) {
             // Nothing to animate from (or no time to do it in): show the new theme now. The
             // build that follows this call picks it up.
-            stopTicking();
+            controller_->stop();
             shown_ = target_;
             return;
         }
-        startTicking();
+        controller_->forward(0.0);
     }
 
-    void dispose() override { stopTicking(); }
+    void dispose() override { controller_.reset(); }
 
     WidgetPtr build(BuildContext&) override { return make<Theme>({.data = shown_, .child = widget().child}); }
 
   private:
-    void startTicking() {
-        if (ticking_) return;
-        ticking_ = true;
-        // A manual clock (tests) reports its moves; on the system clock a frame timer drives us.
-        clock_ = Clock::current();
-        listenerId_ = clock_->addListener([this](double) { tick(); });
-        timer_ = std::make_unique<QTimer>();
-        timer_->setInterval(16);
-        QObject::connect(timer_.get(), &QTimer::timeout, [this] { tick(); });
-        timer_->start();
-    }
-
-    void stopTicking() {
-        if (!ticking_) return;
-        ticking_ = false;
-        clock_->removeListener(listenerId_);
-        timer_.reset();
-    }
-
     void tick() {
-        if (!ticking_ || !mounted()) return;
-        const double elapsed = Clock::current()->nowMs() - startMs_;
-        const double linear = std::clamp(elapsed / static_cast<double>(widget().duration.count()), 0.0, 1.0);
+        if (!mounted() || !from_ || !target_) return;
+        const double linear = controller_->value();
         if (linear >= 1.0) {
-            finish();
+            setState([&] { shown_ = target_; });
             return;
         }
+        if (linear <= 0.0) return;  // the restart of a new change: still showing where it starts
         const double t = widget().curve ? widget().curve(linear) : linear;
         setState([&] { shown_ = std::make_shared<const ThemeData>(ThemeData::lerp(*from_, *target_, t)); });
     }
 
-    void finish() {
-        stopTicking();
-        setState([&] { shown_ = target_; });
-    }
-
     ThemeDataPtr from_, target_, shown_;
-    double startMs_ = 0;
-    bool ticking_ = false;
-    Clock* clock_ = nullptr;
-    int listenerId_ = 0;
-    std::unique_ptr<QTimer> timer_;
+    std::unique_ptr<AnimationController> controller_;
 };
 
 }  // namespace

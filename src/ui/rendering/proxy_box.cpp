@@ -249,12 +249,21 @@ void RenderTransform::setTransform(double rotation, double scaleX, double scaleY
     rotation_ = rotation;
     scaleX_ = scaleX;
     scaleY_ = scaleY;
+    matrix_.reset();
+    alignment_ = alignment;
+    origin_ = origin;
+    applyTransform();
+}
+
+void RenderTransform::setMatrix(const QMatrix4x4& matrix, const Alignment& alignment, QPointF origin) {
+    matrix_ = matrix;
     alignment_ = alignment;
     origin_ = origin;
     applyTransform();
 }
 
 QTransform RenderTransform::effectiveTransform() const {
+    if (matrix_) return effectiveMatrix().toTransform();
     const QPointF o = alignment_.alongSize(size()) + origin_;
     QTransform t;
     t.translate(o.x(), o.y());
@@ -264,8 +273,18 @@ QTransform RenderTransform::effectiveTransform() const {
     return t;
 }
 
+QMatrix4x4 RenderTransform::effectiveMatrix() const {
+    if (!matrix_) return QMatrix4x4(effectiveTransform());
+    const QPointF o = alignment_.alongSize(size()) + origin_;
+    QMatrix4x4 m;
+    m.translate(float(o.x()), float(o.y()));
+    m *= *matrix_;
+    m.translate(float(-o.x()), float(-o.y()));
+    return m;
+}
+
 void RenderTransform::applyTransform() {
-    transform_->setMatrix(QMatrix4x4(effectiveTransform()));
+    transform_->setMatrix(effectiveMatrix());
 }
 
 void RenderTransform::performLayout() {

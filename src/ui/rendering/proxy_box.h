@@ -7,6 +7,7 @@
 #include "ui/rendering/render_box.h"
 
 #include <QColor>
+#include <QMatrix4x4>
 #include <QPainterPath>
 #include <functional>
 
@@ -124,6 +125,8 @@ class RenderTransform : public RenderProxyBox {
     // box plus an offset in pixels.
     void setTransform(double rotation, double scaleX, double scaleY, const Alignment& alignment,
                       QPointF origin);
+    // Any matrix instead, applied about the same kind of origin; replaces rotation and scale.
+    void setMatrix(const QMatrix4x4& matrix, const Alignment& alignment, QPointF origin = {});
     QTransform effectiveTransform() const;
 
   protected:
@@ -132,7 +135,9 @@ class RenderTransform : public RenderProxyBox {
   private:
     void applyTransform();
     MatrixTransform* transform_;
+    QMatrix4x4 effectiveMatrix() const;
     double rotation_ = 0.0, scaleX_ = 1.0, scaleY_ = 1.0;
+    std::optional<QMatrix4x4> matrix_;
     Alignment alignment_ = Alignment::center;
     QPointF origin_;
 };

@@ -6,6 +6,7 @@
 #include "ui/widgets/decorated_box.h"
 #include "ui/widgets/limited_box.h"
 #include "ui/widgets/padding.h"
+#include "ui/widgets/transform.h"
 
 namespace ui {
 
@@ -64,6 +65,11 @@ WidgetPtr Container::build(BuildContext&) const {
     if (constraints)
         current = make<ConstrainedBox>({.constraints = *constraints, .child = std::move(current)});
     if (a.margin) current = make<Padding>({.padding = *a.margin, .child = std::move(current)});
+    if (a.transform) {
+        current = make<Transform>({.matrix = *a.transform,
+                                   .alignment = a.transformAlignment.value_or(Alignment::topLeft),
+                                   .child = std::move(current)});
+    }
     return current;
 }
 

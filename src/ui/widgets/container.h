@@ -7,6 +7,7 @@
 #include "ui/painting/edge_insets.h"
 #include "ui/rendering/box_constraints.h"
 
+#include <QMatrix4x4>
 #include <optional>
 
 namespace ui {
@@ -14,8 +15,9 @@ namespace ui {
 // A convenience box that combines the common single-child layout and painting widgets: from the
 // outside in, margin, size constraints (width and height tighten them), foreground and background
 // decoration, a clip to the decoration's outline, padding (the border's width added) and
-// alignment of the child. Without a child and without tight constraints it takes as much room as
-// it may, or none under unbounded constraints.
+// alignment of the child; a `transform` (about `transformAlignment`, the top left corner by
+// default) paints the whole of it transformed. Without a child and without tight constraints it takes as much
+// room as it may, or none under unbounded constraints.
 class Container : public StatelessWidget {
   public:
     struct Args {
@@ -29,6 +31,8 @@ class Container : public StatelessWidget {
         std::optional<double> height;
         std::optional<BoxConstraints> constraints;
         std::optional<EdgeInsetsGeometry> margin;
+        std::optional<QMatrix4x4> transform;
+        std::optional<AlignmentGeometry> transformAlignment;
         Clip clipBehavior = Clip::none;  // clips to the decoration's outline when not none
         WidgetPtr child;
     };

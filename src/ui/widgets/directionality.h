@@ -28,6 +28,12 @@ class Directionality : public InheritedWidget {
 
     // The direction in scope (left-to-right when none is set); registers a dependency.
     static TextDirection of(BuildContext& context) { return maybeOf(context).value_or(TextDirection::ltr); }
+    // The direction in scope without registering a dependency (for frame updates of a widget whose
+    // build already depends on it).
+    static TextDirection peek(const BuildContext& context) {
+        const auto* d = context.getInheritedWidgetOfExactType<Directionality>();
+        return d ? d->textDirection : TextDirection::ltr;
+    }
     static std::optional<TextDirection> maybeOf(BuildContext& context) {
         if (auto* d = context.dependOnInheritedWidgetOfExactType<Directionality>()) return d->textDirection;
         return std::nullopt;

@@ -12,8 +12,12 @@ RenderBox* Transform::createRenderObject(BuildContext& context) const {
 }
 
 void Transform::updateRenderObject(BuildContext& context, RenderBox& r) const {
-    static_cast<RenderTransform&>(r).setTransform(rotation, scaleX, scaleY,
-                                                  alignment.resolve(Directionality::of(context)), origin);
+    auto& box = static_cast<RenderTransform&>(r);
+    const Alignment resolved = alignment.resolve(Directionality::of(context));
+    if (matrix)
+        box.setMatrix(*matrix, resolved, origin);
+    else
+        box.setTransform(rotation, scaleX, scaleY, resolved, origin);
 }
 
 WidgetPtr Transform::rotate(double radians, WidgetPtr child, AlignmentGeometry alignment, Key key) {
