@@ -1,6 +1,10 @@
-// A tour of the toolkit's painting: styled and rich texts, rows under each main-axis alignment,
-// decorated boxes (gradients, borders, radii, shadows, shapes), an icon font glyph and images
-// (raster and SVG). Usage: toolkit_gallery [--screenshot out.png] [--rtl]
+// A tour of the toolkit: styled and rich texts, rows under each main-axis alignment, decorated
+// boxes (gradients, borders, radii, shadows, shapes), an icon font glyph, images (raster and SVG),
+// and a row that answers the pointer (hover, press, drag, implicit animation).
+// Usage: toolkit_gallery [--screenshot out.png [--interact | --press]] [--rtl]
+//   --interact  before the screenshot: open the panel, drag the box, hover the card
+//   --press     before the screenshot: open the panel, drag the box, hold the button down
+#include "interaction.h"
 #include "ui/foundation/widget_root.h"
 #include "ui/text/font_loader.h"
 #include "ui/widgets/align.h"
@@ -230,22 +234,26 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QString screenshot;
     TextDirection direction = TextDirection::ltr;
+    bool interact = false, press = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--screenshot") && i + 1 < args.size()) screenshot = args[++i];
         if (args[i] == QLatin1String("--rtl")) direction = TextDirection::rtl;
+        if (args[i] == QLatin1String("--interact")) interact = true;
+        if (args[i] == QLatin1String("--press")) press = true;
     }
     FontLoader::ensureIconFonts();
     QQuickWindow window;
     window.setTitle(QStringLiteral("Toolkit gallery"));
     window.setColor(QColor(0xfe, 0xf7, 0xff));
-    window.resize(760, 700);
+    window.resize(900, 820);
     WidgetRoot root(&window);
     root.setWidget(
         make<Padding>({.padding = EdgeInsets::all(20),
                        .child = make<Column>(
                            {.settings = {.crossAxisAlignment = CrossAxisAlignment::start, .spacing = 18},
-                            .children = {styledTexts(), alignmentRows(), decorations(), iconsAndImages()}})}),
+                            .children = {styledTexts(), alignmentRows(), decorations(), iconsAndImages(),
+                                         gallery::interactionRow()}})}),
         direction);
     window.show();
     if (screenshot.isEmpty()) return app.exec();
@@ -255,6 +263,13 @@ int main(int argc, char** argv) {
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     window.update();
     loop.exec();
+    if (interact || press) {
+        gallery::playInteraction(window, press);
+        // Let the implicit animations run to their end on the window's own frames.
+        QEventLoop settle;
+        QTimer::singleShot(900, &settle, &QEventLoop::quit);
+        settle.exec();
+    }
     const bool ok = window.grabWindow().save(screenshot);
     std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(screenshot));
     return ok ? 0 : 1;

@@ -432,6 +432,29 @@ class TestAnimation : public QObject {
         QCOMPARE(c.value(), 1.0);
         QCOMPARE(used, 150.0);
     }
+
+    // A test's next manual clock may be built where the last one was: the tickers follow it.
+    void tickersFollowANewClockAtAnOldAddress() {
+        alignas(ManualClock) unsigned char storage[sizeof(ManualClock)];
+        AnimationController running({.duration = 1000ms});  // still running when the clock is swapped
+        auto* first = new (storage) ManualClock;
+        {
+            ScopedClock scope(first);
+            running.forward();
+            first->advance(10);
+        }
+        first->~ManualClock();
+        auto* second = new (storage) ManualClock;
+        {
+            ScopedClock scope(second);
+            AnimationController c({.duration = 100ms});
+            c.forward();
+            second->advance(50);
+            QCOMPARE(c.value(), 0.5);
+            running.stop();
+        }
+        second->~ManualClock();
+    }
 };
 
 QTEST_MAIN(TestAnimation)

@@ -444,8 +444,13 @@ class TestImplicitAnimations : public QObject {
         WidgetTester t;
         const auto build = [](CrossFadeState s) {
             return frame(make<AnimatedCrossFade>(
-                {.firstChild = make<SizedBox>({.key = ValueKey("first"), .width = 100.0, .height = 20.0}),
-                 .secondChild = make<SizedBox>({.key = ValueKey("second"), .width = 100.0, .height = 60.0}),
+                {.firstChild = make<SizedBox>({.key = ValueKey("firstBox"),
+                                               .width = 100.0,
+                                               .height = 20.0,
+                                               .child = make<ColoredBox>({.color = Qt::red})}),
+                 // Nothing in the second child takes a pointer: what is below it could be hit.
+                 .secondChild =
+                     make<SizedBox>({.key = ValueKey("secondBox"), .width = 100.0, .height = 60.0}),
                  .crossFadeState = s,
                  .duration = 200ms,
                  .secondCurve = Curves::easeIn}));
@@ -456,21 +461,28 @@ class TestImplicitAnimations : public QObject {
                 if (auto* o = dynamic_cast<RenderOpacity*>(b)) return double(o->opacity());
             return -1.0;
         };
+        // Only the child on top hears the pointer, never the one faded out below it.
+        const auto hits = [&t](const char* key) {
+            const QRectF r = t.rectOf(ValueKey("firstBox"));
+            return t.hitTest(r.topLeft() + QPointF(5, 5)).contains(t.renderBoxByKey(ValueKey(key)));
+        };
         t.pumpWidget(build(CrossFadeState::showFirst));
+        QVERIFY(hits("firstBox"));
         QCOMPARE(height(), 20.0);
-        QCOMPARE(opacity("first"), 1.0);
-        QCOMPARE(opacity("second"), 0.0);
+        QCOMPARE(opacity("firstBox"), 1.0);
+        QCOMPARE(opacity("secondBox"), 0.0);
         t.pumpWidget(build(CrossFadeState::showSecond));
         t.pump(100);
         QVERIFY(std::abs(height() - 40.0) < 1e-6);
-        QVERIFY(std::abs(opacity("first") - 0.5) < 1e-6);
-        QVERIFY(std::abs(opacity("second") - Curves::easeIn.transform(0.5)) < 1e-6);
+        QVERIFY(std::abs(opacity("firstBox") - 0.5) < 1e-6);
+        QVERIFY(std::abs(opacity("secondBox") - Curves::easeIn.transform(0.5)) < 1e-6);
         t.pump(100);
         QCOMPARE(height(), 60.0);
-        QCOMPARE(opacity("first"), 0.0);
-        QCOMPARE(opacity("second"), 1.0);
+        QCOMPARE(opacity("firstBox"), 0.0);
+        QCOMPARE(opacity("secondBox"), 1.0);
         // The shown child is on top (painted last) and gives the size.
-        QCOMPARE(t.rectOf(ValueKey("second")).height(), 60.0);
+        QCOMPARE(t.rectOf(ValueKey("secondBox")).height(), 60.0);
+        QVERIFY(!hits("firstBox"));
     }
 };
 

@@ -80,9 +80,10 @@ void TickerScheduler::frame() {
 
 void TickerScheduler::followClock() {
     Clock* current = Clock::current();
-    if (clock_ == current) return;
+    if (clock_ && clockId_ == current->id()) return;
     dropClock();
     clock_ = current;
+    clockId_ = current->id();
     const std::uint64_t generation = clockGeneration_;
     clockListener_ = current->addListener([this, generation](double) {
         if (generation == clockGeneration_) frame();
@@ -91,7 +92,7 @@ void TickerScheduler::followClock() {
 
 void TickerScheduler::dropClock() {
     if (!clock_) return;
-    if (clock_ == Clock::current()) clock_->removeListener(clockListener_);
+    if (clockId_ == Clock::current()->id()) clock_->removeListener(clockListener_);
     ++clockGeneration_;  // a listener left on a replaced clock does nothing from now on
     clock_ = nullptr;
 }

@@ -78,6 +78,7 @@ class TickerScheduler {
     // The clock whose moves we follow; only touched while it is still the current clock, since a
     // clock that was replaced may already be gone.
     Clock* clock_ = nullptr;
+    std::uint64_t clockId_ = 0;
     int clockListener_ = 0;
     std::uint64_t clockGeneration_ = 0;
     QObject context_;

@@ -4,6 +4,7 @@
 #include "ui/widgets/animated/animated_size.h"
 #include "ui/widgets/animated/transitions.h"
 #include "ui/widgets/clip.h"
+#include "ui/widgets/listener.h"
 #include "ui/widgets/stack.h"
 
 namespace ui {
@@ -49,8 +50,13 @@ class AnimatedCrossFadeState : public State<AnimatedCrossFade> {
         const Key firstKey = ValueKey("first"), secondKey = ValueKey("second");
         const AnimationStatus s = controller_->status();
         const bool secondOnTop = s == AnimationStatus::completed || s == AnimationStatus::forward;
-        WidgetPtr first = make<FadeTransition>({.opacity = firstOpacity_, .child = a.firstChild});
-        WidgetPtr second = make<FadeTransition>({.opacity = secondOpacity_, .child = a.secondChild});
+        // Pointers go to the child on top only; the other one is fading out (or hidden).
+        WidgetPtr first = make<IgnorePointer>(
+            {.ignoring = secondOnTop,
+             .child = make<FadeTransition>({.opacity = firstOpacity_, .child = a.firstChild})});
+        WidgetPtr second = make<IgnorePointer>(
+            {.ignoring = !secondOnTop,
+             .child = make<FadeTransition>({.opacity = secondOpacity_, .child = a.secondChild})});
         const auto& layout = a.layoutBuilder ? a.layoutBuilder : AnimatedCrossFade::defaultLayoutBuilder;
         WidgetPtr stacked = secondOnTop ? layout(std::move(second), secondKey, std::move(first), firstKey)
                                         : layout(std::move(first), firstKey, std::move(second), secondKey);
