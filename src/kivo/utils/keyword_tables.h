@@ -2,6 +2,7 @@
 
 #include "kivo/utils/keywords.h"
 #include "kivo/utils/named_values.h"
+#include "ui/gestures/mouse_cursor.h"
 
 // The keyword table of every value set the value grammars share, in the order the sets list their
 // values. A set used by one control only keeps its table beside that control.
@@ -307,6 +308,48 @@ struct Keywords<FormFieldInputBorder> {
     using enum FormFieldInputBorder;
     static constexpr KeywordEntry<FormFieldInputBorder> names[] = {
         {"outline", outline}, {"underline", underline}, {"none", none}};
+};
+template <>
+struct Keywords<ui::SystemMouseCursor> {
+    using enum ui::SystemMouseCursor;
+    static constexpr KeywordEntry<ui::SystemMouseCursor> names[] = {
+        {"alias", alias},
+        {"allScroll", allScroll},
+        {"basic", basic},
+        {"cell", cell},
+        {"click", click},
+        {"contextMenu", contextMenu},
+        {"copy", copy},
+        {"disappearing", disappearing},
+        {"forbidden", forbidden},
+        {"grab", grab},
+        {"grabbing", grabbing},
+        {"help", help},
+        {"move", move},
+        {"noDrop", noDrop},
+        {"none", none},
+        {"precise", precise},
+        {"progress", progress},
+        {"resizeColumn", resizeColumn},
+        {"resizeDown", resizeDown},
+        {"resizeDownLeft", resizeDownLeft},
+        {"resizeDownRight", resizeDownRight},
+        {"resizeLeft", resizeLeft},
+        {"resizeLeftRight", resizeLeftRight},
+        {"resizeRight", resizeRight},
+        {"resizeRow", resizeRow},
+        {"resizeUp", resizeUp},
+        {"resizeUpDown", resizeUpDown},
+        {"resizeUpLeft", resizeUpLeft},
+        {"resizeUpLeftDownRight", resizeUpLeftDownRight},
+        {"resizeUpRight", resizeUpRight},
+        {"resizeUpRightDownLeft", resizeUpRightDownLeft},
+        {"text", text},
+        {"verticalText", verticalText},
+        {"wait", wait},
+        {"zoomIn", zoomIn},
+        {"zoomOut", zoomOut},
+    };
 };
 
 }  // namespace kivo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/gestures/mouse_cursor.h"
 #include "ui/material/color_scheme.h"
 #include "ui/material/widget_state.h"
 #include "ui/painting/alignment.h"
@@ -131,7 +132,7 @@ using DoubleProperty = WidgetStateProperty<double>;
 using EdgeInsetsProperty = WidgetStateProperty<EdgeInsetsGeometry>;
 using TextStyleProperty = WidgetStateProperty<TextStyle>;
 using BorderSideProperty = WidgetStateProperty<std::optional<BorderSide>>;
-using CursorProperty = WidgetStateProperty<Qt::CursorShape>;
+using CursorProperty = WidgetStateProperty<SystemMouseCursor>;
 using BoolProperty = WidgetStateProperty<bool>;
 using IconProperty = WidgetStateProperty<std::optional<IconData>>;
 
@@ -192,6 +193,55 @@ struct ThemeLocale {
     std::optional<QString> scriptCode;
 
     friend bool operator==(const ThemeLocale&, const ThemeLocale&) = default;
+};
+
+// Where a page's floating button sits: one of the standard places, or a custom offset that puts
+// the button's top-left corner `offset` left of and above the page's bottom-right corner.
+struct FloatingActionButtonLocation {
+    enum class Standard {
+        centerDocked,
+        centerFloat,
+        centerTop,
+        endContained,
+        endDocked,
+        endFloat,
+        endTop,
+        miniCenterDocked,
+        miniCenterFloat,
+        miniCenterTop,
+        miniEndFloat,
+        miniEndTop,
+        miniStartDocked,
+        miniStartFloat,
+        miniStartTop,
+        startDocked,
+        startFloat,
+        startTop
+    };
+    std::optional<Standard> standard = Standard::endFloat;
+    std::optional<QPointF> custom;  // set instead of `standard` for a custom place
+
+    static FloatingActionButtonLocation at(QPointF offset) { return {std::nullopt, offset}; }
+    // The custom place's top-left corner in a page of `size`.
+    QPointF customTopLeft(const QSizeF& size) const {
+        return custom ? QPointF(size.width() - custom->x(), size.height() - custom->y()) : QPointF();
+    }
+    friend bool operator==(const FloatingActionButtonLocation&,
+                           const FloatingActionButtonLocation&) = default;
+};
+
+// The look asked of the system's status and navigation bars (kept for platforms that have them).
+struct SystemOverlayStyle {
+    std::optional<QColor> statusBarColor;
+    std::optional<Brightness> statusBarBrightness;
+    std::optional<Brightness> statusBarIconBrightness;
+    std::optional<bool> systemStatusBarContrastEnforced;
+    std::optional<QColor> systemNavigationBarColor;
+    std::optional<QColor> systemNavigationBarDividerColor;
+    std::optional<Brightness> systemNavigationBarIconBrightness;
+    std::optional<bool> systemNavigationBarContrastEnforced;
+
+    friend bool operator==(const SystemOverlayStyle&, const SystemOverlayStyle&) = default;
 };
 
 // Keyword values of component themes.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/gestures/mouse_cursor.h"
 #include "ui/painting/text_style.h"
 
 #include <QPointF>
@@ -20,7 +21,7 @@ struct TextSpan {
     std::function<void()> onTap;
     std::function<void()> onEnter;
     std::function<void()> onExit;
-    std::optional<Qt::CursorShape> mouseCursor;
+    std::optional<SystemMouseCursor> mouseCursor;
     QString semanticsLabel;
     std::optional<bool> spellOut;
 

@@ -108,8 +108,8 @@ DataTableThemeData dataTableDefaults(const ThemeData& t) {
     d.columnSpacing = 56;
     d.dividerThickness = 1;
     d.checkboxHorizontalMargin = 12;
-    d.headingCellCursor = CursorProperty::all(Qt::ArrowCursor);
-    d.dataRowCursor = CursorProperty::all(Qt::ArrowCursor);
+    d.headingCellCursor = CursorProperty::all(SystemMouseCursor::basic);
+    d.dataRowCursor = CursorProperty::all(SystemMouseCursor::basic);
     d.headingRowAlignment = MainAxisAlignment::start;
     return d;
 }

@@ -41,7 +41,7 @@ inline bool dark(const ThemeData& t) {
 
 // The pointing hand, or the arrow while disabled.
 inline CursorProperty clickCursor() {
-    return CursorProperty::of({{{S::disabled}, Qt::ArrowCursor}}, Qt::PointingHandCursor);
+    return CursorProperty::of({{{S::disabled}, SystemMouseCursor::basic}}, SystemMouseCursor::click);
 }
 
 inline QColor disabledContent(const ColorScheme& cs) {
