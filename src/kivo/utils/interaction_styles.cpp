@@ -7,6 +7,7 @@
 #include "kivo/utils/keyword_tables.h"
 #include "kivo/utils/keywords.h"
 #include "kivo/utils/numbers.h"
+#include "kivo/utils/text_styles.h"
 #include "kivo/utils/widget_state_values.h"
 
 #include <QJsonObject>
@@ -109,6 +110,8 @@ ButtonStyle buttonStyleFromJSON(const ColorScheme* theme, const QJsonValue& json
     // An icon without a colour for the current state takes the foreground default.
     style.iconColor = colors(theme, member(o, u"icon_color"), d.foregroundColor);
     style.iconSize = getWidgetStateProperty<double>(member(o, u"icon_size"), stateNumber);
+    style.textStyle = getWidgetStateProperty<ui::TextStyle>(
+        member(o, u"text_style"), [theme](const QJsonValue& v) { return textStyleFromJson(theme, v); });
     style.mouseCursor = cursors(member(o, u"mouse_cursor"));
     if (const QJsonValue ms = member(o, u"animation_duration"); !isAbsent(ms))
         style.animationDuration = std::chrono::milliseconds(parseInt(ms, qint64(0)));

@@ -35,10 +35,10 @@ struct ButtonStyleDefaults {
 // "surface_tint_color", "icon_color" (colour texts per state), "elevation" (number per state, 0
 // when unreadable), "padding" (insets per state), "side" (border side per state, default colour the
 // theme's outline), "shape" (outline per state), "icon_size" (number per state), "mouse_cursor"
-// (cursor name per state), and, not per state, "animation_duration" (integer milliseconds),
-// "alignment", "enable_feedback" and "visual_density". A key that is missing leaves its member
-// unset (the button's own defaults apply). The "text_style" key is read by the text-style grammar
-// once it lands; until then it is ignored.
+// (cursor name per state), "text_style" (text style object per state), and, not per state,
+// "animation_duration" (integer milliseconds), "alignment", "enable_feedback" and
+// "visual_density". A key that is missing leaves its member unset (the button's own defaults
+// apply).
 ui::material::ButtonStyle buttonStyleFromJSON(const ui::material::ColorScheme* theme, const QJsonValue& json,
                                               const ButtonStyleDefaults& defaults = {});
 // The attribute "style"; absent when missing.

@@ -1,6 +1,13 @@
 #include "kivo/utils/text_styles.h"
 
+#include "kivo/utils/attr_json.h"
+#include "kivo/utils/box_shadow.h"
+#include "kivo/utils/colors.h"
 #include "kivo/utils/keywords.h"
+#include "kivo/utils/named_values.h"
+#include "kivo/utils/numbers.h"
+
+#include <QJsonObject>
 
 namespace kivo {
 
@@ -22,6 +29,13 @@ struct Keywords<ui::material::TextThemeStyle> {
                                                                            {"bodyLarge", bodyLarge},
                                                                            {"bodyMedium", bodyMedium},
                                                                            {"bodySmall", bodySmall}};
+};
+
+template <>
+struct Keywords<ui::TextDecorationStyle> {
+    using enum ui::TextDecorationStyle;
+    static constexpr KeywordEntry<ui::TextDecorationStyle> names[] = {
+        {"solid", solid}, {"double", double_}, {"dotted", dotted}, {"dashed", dashed}, {"wavy", wavy}};
 };
 
 namespace {
@@ -55,6 +69,45 @@ std::optional<ui::TextStyle> getTextStyle(const ui::material::ThemeData* theme, 
     const auto style = parseKeyword<ui::material::TextThemeStyle>(name);
     if (!theme || !style) return std::nullopt;
     return theme->textTheme.get(*style);
+}
+
+std::optional<ui::TextStyle> textStyleFromJson(const ui::material::ColorScheme* theme,
+                                               const QJsonValue& json) {
+    if (isAbsent(json)) return std::nullopt;
+    const QJsonObject o = requireJsonObject(json, u"A text style");
+    auto number = [&o](QStringView key) { return parseDouble(o.value(key)); };
+    auto text = [&o](QStringView key) { return jsonText(o.value(key), key); };
+    ui::TextStyle style;
+    style.fontSize = number(u"size");
+    style.height = number(u"height");
+    style.letterSpacing = number(u"letter_spacing");
+    style.wordSpacing = number(u"word_spacing");
+    style.decorationThickness = number(u"decoration_thickness");
+    if (const std::optional<QString> weight = text(u"weight")) {
+        style.fontWeight = getFontWeight(weight);
+        if (weight->startsWith(u'w'))
+            style.fontVariations =
+                QList<ui::FontVariation>{{QStringLiteral("wght"), parseDouble(weight->mid(1), 0.0)}};
+    }
+    if (parseBool(o.value(u"italic"), false)) style.italic = true;
+    style.fontFamily = text(u"font_family");
+    style.color = colorFromJson(theme, o.value(u"color"), u"color");
+    style.backgroundColor = colorFromJson(theme, o.value(u"bgcolor"), u"bgcolor");
+    style.decorationColor = colorFromJson(theme, o.value(u"decoration_color"), u"decoration_color");
+    if (const qint64 bits = parseInt(o.value(u"decoration"), qint64(0)); bits != 0)
+        style.decoration = ui::TextDecoration(static_cast<int>(bits & 7));
+    style.decorationStyle = parseKeyword<ui::TextDecorationStyle>(text(u"decoration_style"));
+    if (const QJsonValue shadow = o.value(u"shadow"); !isAbsent(shadow))
+        style.shadows = boxShadowsFromJSON(theme, shadow);
+    style.overflow = parseTextOverflow(text(u"overflow"));
+    style.textBaseline = parseTextBaseline(text(u"text_baseline"));
+    return style;
+}
+
+std::optional<ui::TextStyle> parseTextStyle(const ui::material::ColorScheme* theme, const Control& control,
+                                            QStringView name) {
+    return readJsonAttr(control, name,
+                        [theme](const QJsonValue& json) { return textStyleFromJson(theme, json); });
 }
 
 }  // namespace kivo

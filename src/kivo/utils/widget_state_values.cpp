@@ -4,6 +4,7 @@
 #include "kivo/utils/colors.h"
 #include "kivo/utils/edge_insets.h"
 #include "kivo/utils/numbers.h"
+#include "kivo/utils/text_styles.h"
 
 namespace kivo {
 
@@ -63,6 +64,14 @@ std::optional<EdgeInsetsProperty> parseWidgetStateEdgeInsets(const Control& cont
 std::optional<ShapeProperty> parseWidgetStateOutlinedBorder(const Control& control, QStringView name) {
     return readJsonAttr(control, name, [](const QJsonValue& json) {
         return getWidgetStateProperty<ui::ShapeBorder>(json, outlinedBorderFromJSON);
+    });
+}
+
+std::optional<TextStyleProperty> parseWidgetStateTextStyle(const ColorScheme* theme, const Control& control,
+                                                           QStringView name) {
+    return readJsonAttr(control, name, [theme](const QJsonValue& json) {
+        return getWidgetStateProperty<ui::TextStyle>(
+            json, [theme](const QJsonValue& v) { return textStyleFromJson(theme, v); });
     });
 }
 

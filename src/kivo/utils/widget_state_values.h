@@ -71,6 +71,8 @@ std::optional<ui::material::EdgeInsetsProperty> parseWidgetStateEdgeInsets(const
                                                                            QStringView name);
 std::optional<ui::material::ShapeProperty> parseWidgetStateOutlinedBorder(const Control& control,
                                                                           QStringView name);
+std::optional<ui::material::TextStyleProperty> parseWidgetStateTextStyle(
+    const ui::material::ColorScheme* theme, const Control& control, QStringView name);
 
 // Per-state border sides. An object with the key "w" or "c" is one side for every state; any other
 // object maps state keys to side objects. A side that reads as nothing stays nothing, and when no
