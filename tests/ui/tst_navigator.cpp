@@ -4,7 +4,9 @@
 // below an opaque page kept but not painted or hit, dialogs over a barrier, and the back actions
 // (Escape, the mouse's back button).
 #include "ui/animation/curves.h"
+#include "ui/focus/focus_widget.h"
 #include "ui/testing/widget_tester.h"
+#include "ui/widgets/align.h"
 #include "ui/widgets/colored_box.h"
 #include "ui/widgets/gesture_detector.h"
 #include "ui/widgets/navigation/dialog_route.h"
@@ -104,6 +106,7 @@ class TestNavigator : public QObject {
     void backActionsPop();
     void dialogOverBarrier_data();
     void dialogOverBarrier();
+    void focusMovesWithRoutes();
 };
 
 void TestNavigator::pushAndPopWithResult() {
@@ -442,6 +445,40 @@ void TestNavigator::dialogOverBarrier() {
     QVERIFY(!t.findByKey(ValueKey("dialog")));
     t.click({20, 20});
     QCOMPARE(home.taps, 1);
+}
+
+void TestNavigator::focusMovesWithRoutes() {
+    WidgetTester t({400, 300});
+    auto homeField = std::make_shared<FocusNode>("home field");
+    auto dialogField = std::make_shared<FocusNode>("dialog field");
+    auto field = [](std::shared_ptr<FocusNode> node) {
+        return make<Focus>({.focusNode = std::move(node), .child = SizedBox::square(20)});
+    };
+    t.pumpWidget(imperative([&] {
+        return std::vector<RoutePtr>{
+            PageRoute::create({.builder = [&](BuildContext&) { return field(homeField); }})};
+    }));
+    homeField->requestFocus();
+    t.pump();
+    QVERIFY(homeField->hasPrimaryFocus());
+
+    auto dialog = DialogRoute::create({.builder = [&](BuildContext&) { return field(dialogField); }});
+    navigatorOf(t)->push(dialog);
+    t.pump();
+    QVERIFY(dialog->focusScope().hasFocus());
+    QVERIFY(!homeField->hasFocus());
+    // Tab stays inside the dialog.
+    t.sendKeyEvent(Qt::Key_Tab);
+    QVERIFY(dialogField->hasPrimaryFocus());
+    t.sendKeyEvent(Qt::Key_Tab);
+    QVERIFY(dialogField->hasPrimaryFocus());
+
+    // Escape from the dialog's field pops the dialog; focus returns to the page's field.
+    t.sendKeyEvent(Qt::Key_Escape);
+    t.pump();
+    QVERIFY(homeField->hasPrimaryFocus());
+    t.pumpAndSettle();
+    QVERIFY(!dialog->navigator());
 }
 
 QTEST_MAIN(TestNavigator)

@@ -75,6 +75,7 @@ bool NavigatorState::popRoute(Route& route, const QVariant& result) {
     route.popped_ = true;
     route.complete(result);
     route.didPop(true);
+    if (Route* current = currentRoute()) current->didPopNext();
     historyChanged();
     return true;
 }
@@ -197,6 +198,8 @@ void NavigatorState::reconcilePages(bool animate) {
     Route* newTop = currentRoute();
     for (const auto& r : added) r->didPush(animate && r.get() == newTop);
     for (const auto& r : nowLeaving) r->didPop(true);
+    if (!nowLeaving.empty() && added.empty())
+        if (Route* current = currentRoute()) current->didPopNext();
     historyChanged();
 }
 

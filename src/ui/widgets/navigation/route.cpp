@@ -3,6 +3,7 @@
 #include "ui/animation/animation_controller.h"
 #include "ui/animation/curved_animation.h"
 #include "ui/animation/tween.h"
+#include "ui/focus/focus_widget.h"
 #include "ui/widgets/listener.h"
 #include "ui/widgets/modal_barrier.h"
 #include "ui/widgets/navigation/navigator.h"
@@ -39,12 +40,40 @@ void Route::dispose() {
 
 // ---------------------------------------------------------------- modal route
 
+namespace {
+
+// Calls `onMount` once, when it mounts (after the focus scope above it has attached its node).
+class MountHook : public StatefulWidget {
+  public:
+    MountHook(std::function<void()> onMount, WidgetPtr child)
+        : onMount(std::move(onMount)), child(std::move(child)) {}
+    const std::function<void()> onMount;
+    const WidgetPtr child;
+    std::unique_ptr<StateBase> createState() const override;
+};
+
+class MountHookState : public State<MountHook> {
+  public:
+    void initState() override {
+        if (widget().onMount) widget().onMount();
+    }
+    WidgetPtr build(BuildContext&) override { return widget().child; }
+};
+
+std::unique_ptr<StateBase> MountHook::createState() const {
+    return std::make_unique<MountHookState>();
+}
+
+}  // namespace
+
 ModalRoute::ModalRoute(Options options) : Route(options.name), options_(std::move(options)) {
     if (!options_.transition.builder) options_.transition = PageTransitions::fade();
     const Duration d = options_.duration.value_or(options_.transition.duration);
     controller_ = std::make_shared<AnimationController>(
         AnimationController::Options{.duration = d, .reverseDuration = options_.reverseDuration});
     secondary_ = std::make_shared<ProxyAnimation>();
+    focusScope_ =
+        std::make_shared<FocusScopeNode>(options_.name.isEmpty() ? QStringLiteral("Route") : options_.name);
     statusListener_ = controller_->addStatusListener([this](AnimationStatus) { statusChanged(); });
 }
 
@@ -103,7 +132,16 @@ WidgetPtr ModalRoute::buildContent(BuildContext& context) {
     WidgetPtr page = buildPage(context);
     WidgetPtr shown = options_.transition.builder(context, controller_, secondary_, page);
     // A leaving page takes no pointers.
-    return make<IgnorePointer>({.ignoring = popped(), .child = std::move(shown)});
+    WidgetPtr content = make<IgnorePointer>({.ignoring = popped(), .child = std::move(shown)});
+    std::weak_ptr<Route> self = weak_from_this();
+    auto focus = [self] {
+        auto r = std::static_pointer_cast<ModalRoute>(self.lock());
+        if (r && r->focusOnMount_ && r->isCurrent()) r->focusScope_->requestFocus();
+        if (r) r->focusOnMount_ = false;
+    };
+    return make<FocusScope>({.node = focusScope_,
+                             .debugLabel = focusScope_->debugLabel(),
+                             .child = make<MountHook>(std::move(focus), std::move(content))});
 }
 
 void ModalRoute::statusChanged() {
@@ -114,6 +152,7 @@ void ModalRoute::statusChanged() {
 }
 
 void ModalRoute::didPush(bool animated) {
+    focusOnMount_ = true;
     if (animated)
         controller_->forward();
     else
@@ -138,6 +177,10 @@ void ModalRoute::didChangeNext(const AnimationPtr<double>& nextAnimation) {
 
 void ModalRoute::didChangePage() {
     if (pageEntry_) pageEntry_->markNeedsBuild();
+}
+
+void ModalRoute::didPopNext() {
+    focusScope_->requestFocus();
 }
 
 void ModalRoute::dispose() {

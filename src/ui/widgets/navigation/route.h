@@ -17,6 +17,7 @@
 namespace ui {
 
 class AnimationController;
+class FocusScopeNode;
 class NavigatorState;
 class Page;
 class ProxyAnimation;
@@ -62,6 +63,8 @@ class Route : public std::enable_shared_from_this<Route> {
     virtual void didPop(bool animated) { finishLeaving(); }
     // The route above this one changed (its animation, null when none).
     virtual void didChangeNext(const AnimationPtr<double>& nextAnimation) {}
+    // The route above was popped: this one is current again.
+    virtual void didPopNext() {}
     // The page was replaced by a new one with the same key.
     virtual void didChangePage() {}
     virtual void dispose();
@@ -86,7 +89,9 @@ using RoutePtr = std::shared_ptr<Route>;
 // A route that covers the navigator with a page built by `builder`, wrapped in its transition and
 // animated in on push and out on pop; with `barrier`, a modal barrier below the page fades to
 // `barrierColor` with the route's animation. While the route rests fully shown and is opaque,
-// the routes below are kept (their state maintained) but neither painted nor hit.
+// the routes below are kept (their state maintained) but neither painted nor hit. The page has a
+// focus scope of its own that takes the focus when the route is pushed and when the route above
+// it is popped.
 class ModalRoute : public Route {
   public:
     using BuildFn = std::function<WidgetPtr(BuildContext&)>;
@@ -109,6 +114,7 @@ class ModalRoute : public Route {
     AnimationPtr<double> animation() const override;
     AnimationPtr<double> secondaryAnimation() const;
     AnimationController& controller() const { return *controller_; }
+    FocusScopeNode& focusScope() const { return *focusScope_; }
     const Options& options() const { return options_; }
     // A non-dismissible route with a barrier refuses back actions (pop() still pops it).
     bool willPop() const override { return !options_.barrier || options_.barrierDismissible; }
@@ -119,6 +125,7 @@ class ModalRoute : public Route {
     void didPop(bool animated) override;
     void didChangeNext(const AnimationPtr<double>& nextAnimation) override;
     void didChangePage() override;
+    void didPopNext() override;
     void dispose() override;
     // The page's content: the builder's widget, or the current page's for a page's route.
     virtual WidgetPtr buildPage(BuildContext& context);
@@ -131,6 +138,8 @@ class ModalRoute : public Route {
     Options options_;
     std::shared_ptr<AnimationController> controller_;
     std::shared_ptr<ProxyAnimation> secondary_;
+    std::shared_ptr<FocusScopeNode> focusScope_;
+    bool focusOnMount_ = false;
     OverlayEntryPtr barrierEntry_, pageEntry_;
     int statusListener_ = 0;
 };
