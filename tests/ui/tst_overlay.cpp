@@ -187,7 +187,7 @@ void TestOverlay::opaqueEntryLeavesEntriesBelowUnbuiltOrOffstage() {
     const HitTestResult hit = t.hitTest({100, 100});
     QVERIFY(hit.contains(t.renderBoxByKey(ValueKey("cover"))));
     QVERIFY(!hit.contains(t.renderBoxByKey(ValueKey("kept"))));
-    // Building the cover's rebuild or another entry does not rebuild the kept one.
+    // Rebuilding the cover leaves the kept entry alone.
     cover.entry->markNeedsBuild();
     t.pump();
     QCOMPARE(kept.builds, 1);

@@ -22,7 +22,7 @@ class ProxyAnimation : public Animation<double> {
         const double oldValue = value();
         const AnimationStatus oldStatus = status();
         unsubscribe();
-        parent_ = parent ? std::move(parent) : constantAnimation(0.0, AnimationStatus::dismissed);
+        parent_ = parent ? std::move(parent) : restingAtZero();
         valueId_ = parent_->addListener([this] { listeners_.notify(); });
         statusId_ = parent_->addStatusListener([this](AnimationStatus s) { statusListeners_.notify(s); });
         if (value() != oldValue) listeners_.notify();
@@ -41,8 +41,8 @@ class ProxyAnimation : public Animation<double> {
     void removeStatusListener(int id) override { statusListeners_.remove(id); }
 
   private:
-    static AnimationPtr<double> constantAnimation(double v, AnimationStatus s) {
-        return std::make_shared<ConstantAnimation<double>>(v, s);
+    static AnimationPtr<double> restingAtZero() {
+        return std::make_shared<ConstantAnimation<double>>(0.0, AnimationStatus::dismissed);
     }
     void unsubscribe() {
         if (!parent_) return;
