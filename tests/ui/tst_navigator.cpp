@@ -101,6 +101,7 @@ class TestNavigator : public QObject {
     void horizontalSlideReversesWithItsOwnCurve();
     void firstPagesAppearWithoutAnimation();
     void pagesPushPopReplaceByKey();
+    void routesPushedOverPagesStayWithTheirPage();
     void refusedPopKeepsPage();
     void backActionsPop_data();
     void backActionsPop();
@@ -303,6 +304,31 @@ void TestNavigator::pagesPushPopReplaceByKey() {
     QVERIFY(painted(t, "d"));
     t.pumpAndSettle();
     QVERIFY(!t.findByKey(ValueKey("c")));
+}
+
+void TestNavigator::routesPushedOverPagesStayWithTheirPage() {
+    WidgetTester t({400, 300});
+    PagePtr a = page("a", nullptr, PageTransitions::none()), b = page("b", nullptr, PageTransitions::none());
+    t.pumpWidget(make<Navigator>({.pages = {a}}));
+    NavigatorState* nav = navigatorOf(t);
+    RoutePtr extra = nav->push(pageRoute("extra"));
+    int completions = 0;
+    extra->setOnComplete([&](const QVariant&) { ++completions; });
+    t.pump();
+    auto names = [&] {
+        QStringList out;
+        for (const RoutePtr& r : nav->history()) out << r->name();
+        return out;
+    };
+    // A new page goes above the route pushed over the page it follows.
+    t.pumpWidget(make<Navigator>({.pages = {a, b}}));
+    QCOMPARE(names(), QStringList({"a", "extra", "b"}));
+    // Dropping the page the route was pushed over takes the route away with it.
+    t.pumpWidget(make<Navigator>({.pages = {b}}));
+    t.pumpAndSettle();
+    QCOMPARE(names(), QStringList({"b"}));
+    QCOMPARE(completions, 1);
+    QVERIFY(!t.findByKey(ValueKey("extra")));
 }
 
 void TestNavigator::refusedPopKeepsPage() {
