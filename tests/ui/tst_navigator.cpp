@@ -108,6 +108,7 @@ class TestNavigator : public QObject {
     void dialogOverBarrier_data();
     void dialogOverBarrier();
     void focusMovesWithRoutes();
+    void navigatorRemovedMidTransition();
 };
 
 void TestNavigator::pushAndPopWithResult() {
@@ -505,6 +506,23 @@ void TestNavigator::focusMovesWithRoutes() {
     QVERIFY(homeField->hasPrimaryFocus());
     t.pumpAndSettle();
     QVERIFY(!dialog->navigator());
+}
+
+void TestNavigator::navigatorRemovedMidTransition() {
+    WidgetTester t({400, 300});
+    t.pumpWidget(imperative([&] { return std::vector<RoutePtr>{pageRoute("home"), pageRoute("second")}; }));
+    NavigatorState* nav = navigatorOf(t);
+    int completions = 0;
+    RoutePtr leaving = nav->history().back();
+    leaving->setOnComplete([&](const QVariant&) { ++completions; });
+    RoutePtr coming = nav->push(pageRoute("third", PageTransitions::zoom()));
+    coming->setOnComplete([&](const QVariant&) { ++completions; });
+    t.pump(50);
+    t.pumpWidget(SizedBox::expand());
+    QCOMPARE(completions, 2);  // every route left with an empty result
+    QVERIFY(!coming->navigator());
+    t.pump(500);
+    QVERIFY(!t.findByKey(ValueKey("third")));
 }
 
 QTEST_MAIN(TestNavigator)
