@@ -13,6 +13,7 @@
 #include "ui/widgets/sized_box.h"
 #include "ui/widgets/stack.h"
 #include "ui/widgets/text.h"
+#include "ui/widgets/tooltip.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -81,26 +82,30 @@ class HoverCardState : public State<HoverCard> {
     WidgetPtr build(BuildContext&) override {
         QMatrix4x4 lift;
         lift.translate(0, hovered_ ? -6 : 0);
-        return make<MouseRegion>(
-            {.onEnter = [this](const PointerEvent&) { setState([this] { hovered_ = true; }); },
-             .onExit = [this](const PointerEvent&) { setState([this] { hovered_ = false; }); },
-             .cursor = SystemMouseCursor::click,
-             .child = make<AnimatedContainer>(
-                 {.padding = EdgeInsets::all(16),
-                  .decoration = BoxDecoration{.color = kSurface,
-                                              .borderRadius = BorderRadius::circular(16),
-                                              .boxShadow = elevation(hovered_ ? 10 : 2)},
-                  .width = 190,
-                  .height = 112,
-                  .transform = lift,
-                  .duration = 160ms,
-                  .curve = Curves::easeOut,
-                  .child = make<Column>(
-                      {.settings = {.crossAxisAlignment = CrossAxisAlignment::start, .spacing = 6},
-                       .children = {label(hovered_ ? QStringLiteral("Hovered") : QStringLiteral("Hover card"),
-                                          textStyle(17, kOnSurface, 600)),
-                                    label(QStringLiteral("Lifts and shows a hand cursor"),
-                                          textStyle(13, QColor(0x49, 0x45, 0x4f)))}})})});
+        return make<Tooltip>(
+            {.message = QStringLiteral("Cards lift while the pointer is over them"),
+             .waitDuration = 300ms,
+             .child = make<MouseRegion>(
+                 {.onEnter = [this](const PointerEvent&) { setState([this] { hovered_ = true; }); },
+                  .onExit = [this](const PointerEvent&) { setState([this] { hovered_ = false; }); },
+                  .cursor = SystemMouseCursor::click,
+                  .child = make<AnimatedContainer>(
+                      {.padding = EdgeInsets::all(16),
+                       .decoration = BoxDecoration{.color = kSurface,
+                                                   .borderRadius = BorderRadius::circular(16),
+                                                   .boxShadow = elevation(hovered_ ? 10 : 2)},
+                       .width = 190,
+                       .height = 112,
+                       .transform = lift,
+                       .duration = 160ms,
+                       .curve = Curves::easeOut,
+                       .child = make<Column>(
+                           {.settings = {.crossAxisAlignment = CrossAxisAlignment::start, .spacing = 6},
+                            .children = {
+                                label(hovered_ ? QStringLiteral("Hovered") : QStringLiteral("Hover card"),
+                                      textStyle(17, kOnSurface, 600)),
+                                label(QStringLiteral("Lifts and shows a hand cursor"),
+                                      textStyle(13, QColor(0x49, 0x45, 0x4f)))}})})})});
     }
 
   private:

@@ -13,6 +13,7 @@
 #include "ui/widgets/flex.h"
 #include "ui/widgets/icon.h"
 #include "ui/widgets/image.h"
+#include "ui/widgets/overlay.h"
 #include "ui/widgets/padding.h"
 #include "ui/widgets/sized_box.h"
 #include "ui/widgets/text.h"
@@ -248,12 +249,15 @@ int main(int argc, char** argv) {
     window.setColor(QColor(0xfe, 0xf7, 0xff));
     window.resize(900, 820);
     WidgetRoot root(&window);
+    WidgetPtr page = make<Padding>(
+        {.padding = EdgeInsets::all(20),
+         .child = make<Column>({.settings = {.crossAxisAlignment = CrossAxisAlignment::start, .spacing = 18},
+                                .children = {styledTexts(), alignmentRows(), decorations(), iconsAndImages(),
+                                             gallery::interactionRow()}})});
+    // The page sits in an overlay, where tooltips and dragged things are shown above it.
     root.setWidget(
-        make<Padding>({.padding = EdgeInsets::all(20),
-                       .child = make<Column>(
-                           {.settings = {.crossAxisAlignment = CrossAxisAlignment::start, .spacing = 18},
-                            .children = {styledTexts(), alignmentRows(), decorations(), iconsAndImages(),
-                                         gallery::interactionRow()}})}),
+        make<Overlay>(
+            {.initialEntries = {OverlayEntry::create({.builder = [page](BuildContext&) { return page; }})}}),
         direction);
     window.show();
     if (screenshot.isEmpty()) return app.exec();
