@@ -373,7 +373,7 @@ double RenderLazyViewport::layoutVariable(double viewportMain, const BoxConstrai
     // Items that scrolled out of the range leave.
     std::vector<int> leaving;
     for (const auto& [index, item] : active_)
-        if (item.offset + item.extent < start || item.offset > end) leaving.push_back(index);
+        if (item.offset + item.extent <= start || item.offset >= end) leaving.push_back(index);
     if (leaving.size() == active_.size()) leaving.pop_back();
     for (int index : leaving) release(index);
 
