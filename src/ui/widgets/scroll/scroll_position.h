@@ -77,6 +77,8 @@ class ScrollPosition {
     int addListener(std::function<void()> listener) { return listeners_.add(std::move(listener)); }
     void removeListener(int id) { listeners_.remove(id); }
     void setNotificationSink(NotificationSink sink) { sink_ = std::move(sink); }
+    // Expires when the position is destroyed (for holders that may outlive it).
+    std::weak_ptr<bool> aliveToken() const { return alive_; }
 
     // The friction of flings: the velocity falls by this factor every second.
     static constexpr double kFlingDrag = 0.135;
