@@ -80,12 +80,7 @@ struct ScrollFixture {
         t.mouseUp(to);
         t.pump();
     }
-    QStringList take() {
-        QStringList out;
-        // Consecutive updates are shown once with their count.
-        for (const QString& s : std::exchange(log, {})) out << s;
-        return out;
-    }
+    QStringList take() { return std::exchange(log, {}); }
 };
 
 }  // namespace
@@ -100,6 +95,7 @@ class TestScrolling : public QObject {
     void wheelGoesToTheInnermostScrollableThatCanMove();
     void keysScrollWhenFocused_data();
     void keysScrollWhenFocused();
+    void aPressGivesTheKeyboardToTheInnermostScrollable();
     void flingDeceleratesAndStopsAtTheEdge();
     void animateToFollowsTheCurve();
     void ensureVisibleAligns_data();
@@ -270,6 +266,32 @@ void TestScrolling::keysScrollWhenFocused() {
     f.t.sendKeyEvent(Qt::Key(key));
     f.t.pumpAndSettle();
     QCOMPARE(f.pixels(), to);
+}
+
+void TestScrolling::aPressGivesTheKeyboardToTheInnermostScrollable() {
+    testing::WidgetTester t(QSize(400, 300));
+    auto outer = std::make_shared<ScrollController>();
+    auto inner = std::make_shared<ScrollController>();
+    t.pumpWidget(make<SingleChildScrollView>(
+        {.controller = outer,
+         .child =
+             make<Column>({.settings = {.crossAxisAlignment = CrossAxisAlignment::stretch},
+                           .children = {make<SizedBox>({.height = 100,
+                                                        .child = make<SingleChildScrollView>(
+                                                            {.controller = inner, .child = boxes(20, 50)})}),
+                                        make<SizedBox>({.height = 900})}})}));
+    t.click({200, 50});
+    t.pump();
+    t.sendKeyEvent(Qt::Key_PageDown);
+    t.pumpAndSettle();
+    QCOMPARE(inner->offset(), 100.0);
+    QCOMPARE(outer->offset(), 0.0);
+    t.click({200, 250});
+    t.pump();
+    t.sendKeyEvent(Qt::Key_PageDown);
+    t.pumpAndSettle();
+    QCOMPARE(inner->offset(), 100.0);
+    QCOMPARE(outer->offset(), 300.0);
 }
 
 void TestScrolling::flingDeceleratesAndStopsAtTheEdge() {

@@ -1,5 +1,6 @@
 #include "ui/widgets/scroll/scrollable.h"
 
+#include "ui/focus/focus_manager.h"
 #include "ui/focus/focus_widget.h"
 #include "ui/foundation/element.h"
 #include "ui/gestures/drag.h"
@@ -101,6 +102,20 @@ WidgetPtr ScrollableState::build(BuildContext& context) {
 
 void ScrollableState::pointerDown(const PointerEvent& event) {
     if (drag_) drag_->addPointer(event);
+    // The innermost scrollable under a press takes the keyboard, unless what has focus lies
+    // inside it (and not inside a scrollable within it).
+    static int lastClaimedPointer = 0;
+    if (event.pointer == lastClaimedPointer) return;
+    lastClaimedPointer = event.pointer;
+    FocusNode& node = focusNode();
+    if (node.hasPrimaryFocus()) return;
+    if (FocusManager* manager = node.manager()) {
+        FocusNode* primary = manager->primaryFocus();
+        if (primary && node.isAncestorOf(primary) && primary->context() &&
+            Scrollable::of(*primary->context()) == this)
+            return;
+    }
+    node.requestFocus();
 }
 
 void ScrollableState::pointerSignal(const PointerEvent& event) {

@@ -25,7 +25,8 @@ class ScrollableState;
 //  - a drag along `axis` (a drag across it is left to others), with a fling when released;
 //  - wheel and trackpad scroll signals, taken only by the innermost scrollable that can move;
 //  - keys while its focus node has focus: arrows a step, Page Up / Down a viewport, Home / End to
-//    the ends (animated briefly).
+//    the ends (animated briefly). A press inside the innermost scrollable under it gives it focus
+//    (unless focus already lies inside); its own node is left out of Tab traversal.
 // Scroll notifications are dispatched from its place in the tree. The viewport the builder makes
 // reads the position and reports the extents back to it.
 class Scrollable : public StatefulWidget {
