@@ -85,6 +85,8 @@ class TestLazyLists : public QObject {
     void axesReverseAndPadding();
     void shrinkWrapUnderUnboundedHeight();
     void newBuilderRebuildsBuiltItems();
+    void nestedListsEachTakeTheirOwnAxis();
+    void flingBuildsAsItGoesAndStopsAtTheEnd();
 };
 
 void TestLazyLists::buildsOnlyWhatIsShownAndCached_data() {
@@ -369,6 +371,73 @@ void TestLazyLists::newBuilderRebuildsBuiltItems() {
     t.pumpWidget(list(2, 60));
     QVERIFY(!t.findByKey(ValueKey("3")));
     QCOMPARE(t.renderBoxOfType<RenderLazyViewport>()->lastIndex(), 1);
+}
+
+void TestLazyLists::nestedListsEachTakeTheirOwnAxis() {
+    testing::WidgetTester t(QSize(400, 300));
+    auto outer = std::make_shared<ScrollController>();
+    auto inner = std::make_shared<ScrollController>();
+    // Row 1 of the vertical list is a horizontal list of 100 wide boxes.
+    t.pumpWidget(make<ListView>(
+        {.controller = outer, .itemCount = 50, .itemBuilder = [&](BuildContext&, int i) -> WidgetPtr {
+             if (i != 1)
+                 return make<ColoredBox>({.color = Qt::gray, .child = make<SizedBox>({.height = 100})});
+             return make<SizedBox>(
+                 {.height = 100,
+                  .child = make<ListView>(
+                      {.axis = Axis::horizontal,
+                       .controller = inner,
+                       .itemCount = 50,
+                       .itemBuilder = [](BuildContext&,
+                                         int) { return make<ColoredBox>({.color = Qt::blue}); },
+                       .itemExtent = 100.0})});
+         }}));
+    auto slowDrag = [&](QPointF from, QPointF to) {
+        t.mouseDown(from);
+        for (int i = 1; i <= 4; ++i) {
+            t.pump(16);
+            t.mouseMove(from + (to - from) * (i / 4.0));
+        }
+        t.pump(500);
+        t.mouseUp(to);
+        t.pump();
+    };
+    slowDrag({300, 150}, {100, 150});  // sideways over the inner list
+    QVERIFY(inner->offset() >= 140);
+    QCOMPARE(outer->offset(), 0.0);
+    const double innerOffset = inner->offset();
+    slowDrag({200, 190}, {200, 90});  // up over the inner list: the outer one scrolls
+    QVERIFY(outer->offset() > 50);
+    QCOMPARE(inner->offset(), innerOffset);
+}
+
+void TestLazyLists::flingBuildsAsItGoesAndStopsAtTheEnd() {
+    Census census;
+    testing::WidgetTester t(QSize(400, 300));
+    auto controller = std::make_shared<ScrollController>();
+    t.pumpWidget(
+        make<ListView>({.controller = controller, .itemCount = 60, .itemBuilder = [&](BuildContext&, int i) {
+                            return make<Item>(i, &census, varying(i));
+                        }}));
+    auto* box = t.renderBoxOfType<RenderLazyViewport>();
+    size_t aliveMax = 0;
+    for (int flick = 0; flick < 6 && controller->offset() < controller->position()->maxScrollExtent();
+         ++flick) {
+        t.drag({200, 280}, {200, 80}, 4, 8);
+        for (int i = 0; i < 300 && controller->position()->isScrolling(); ++i) {
+            t.pump(16);
+            aliveMax = std::max(aliveMax, census.alive.size());
+            // Items follow each other without gaps while they fly past.
+            for (int k = box->firstIndex(); k < box->lastIndex(); ++k)
+                QCOMPARE(t.rectOf(ValueKey(QString::number(k + 1))).top(),
+                         t.rectOf(ValueKey(QString::number(k))).bottom());
+        }
+    }
+    // 60 items of 40 on average: 2400 of content, exact once the last one was built.
+    QCOMPARE(controller->position()->maxScrollExtent(), 60 * 40.0 - 300);
+    QCOMPARE(controller->offset(), controller->position()->maxScrollExtent());
+    QCOMPARE(t.rectOf(ValueKey("59")).bottom(), 300.0);
+    QVERIFY2(aliveMax <= (300 + 2 * 250) / 20 + 2, qPrintable(QString::number(aliveMax)));
 }
 
 QTEST_MAIN(TestLazyLists)

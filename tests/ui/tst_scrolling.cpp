@@ -91,6 +91,7 @@ class TestScrolling : public QObject {
     void extentsAndOffsets_data();
     void extentsAndOffsets();
     void jumpsAreClampedAndControllerHearsThem();
+    void paddingIsPartOfTheContent();
     void dragScrollsItsOwnAxisOnly();
     void wheelGoesToTheInnermostScrollableThatCanMove();
     void keysScrollWhenFocused_data();
@@ -167,6 +168,17 @@ void TestScrolling::jumpsAreClampedAndControllerHearsThem() {
     f.t.pumpWidget(make<SingleChildScrollView>({.controller = f.controller, .child = boxes(20, 50)}));
     QCOMPARE(f.pixels(), 100.0);
     QCOMPARE(f.t.rectOf(ValueKey("2")).top(), 0.0);
+}
+
+void TestScrolling::paddingIsPartOfTheContent() {
+    testing::WidgetTester t(QSize(400, 300));
+    auto controller = std::make_shared<ScrollController>();
+    t.pumpWidget(make<SingleChildScrollView>(
+        {.padding = EdgeInsets::fromLTRB(5, 10, 15, 20), .controller = controller, .child = boxes(20, 50)}));
+    QCOMPARE(t.rectOf(ValueKey("0")), QRectF(5, 10, 380, 50));
+    QCOMPARE(controller->position()->maxScrollExtent(), 1030.0 - 300);
+    controller->jumpTo(730);
+    QCOMPARE(t.rectOf(ValueKey("19")).bottom(), 280.0);
 }
 
 void TestScrolling::dragScrollsItsOwnAxisOnly() {
