@@ -51,6 +51,7 @@ class TestScrollbar : public QObject {
     void hiddenBarLetsPointersThrough();
     void findsTheScrollableBelowWithoutAController();
     void materialLookComesFromTheTheme();
+    void hoverThickensAndKeepsTheBarShown();
 };
 
 void TestScrollbar::thumbFollowsThePosition_data() {
@@ -183,6 +184,37 @@ void TestScrollbar::materialLookComesFromTheTheme() {
     const QColor c = t.pixel(thumb.center());
     QVERIFY2(c.lightness() < 230 && c.lightness() > 120, qPrintable(c.name()));
     QCOMPARE(t.pixel({200, 150}, false), QColor(Qt::white));
+}
+
+void TestScrollbar::hoverThickensAndKeepsTheBarShown() {
+    testing::WidgetTester t(QSize(400, 300));
+    auto controller = std::make_shared<ScrollController>();
+    t.pumpWidget(
+        make<RawScrollbar>({.thickness = 8,
+                            .thumbColor = Qt::red,
+                            .hoveredThumbColor = Qt::blue,
+                            .hoveredThickness = 12,
+                            .crossAxisMargin = 0,
+                            .child = make<SingleChildScrollView>(
+                                {.controller = controller, .child = make<SizedBox>({.height = 1000})})}));
+    auto* bar = t.renderBoxOfType<RenderScrollbar>();
+    RenderBox* thumb = bar->children().at(2);
+    controller->jumpTo(100);
+    t.pump();
+    QCOMPARE(thumb->opacity(), 1.0);
+    t.mouseMove({396, 50});
+    t.pump();
+    QCOMPARE(bar->thumbRect().width(), 12.0);
+    QCOMPARE(t.pixel(bar->thumbRect().center()), QColor(Qt::blue));
+    // Held shown while the mouse stays.
+    t.pump(2000);
+    t.pumpAndSettle();
+    QCOMPARE(thumb->opacity(), 1.0);
+    t.mouseMove({200, 50});
+    t.pump();
+    QCOMPARE(bar->thumbRect().width(), 8.0);
+    t.pumpAndSettle();
+    QCOMPARE(thumb->opacity(), 0.0);
 }
 
 QTEST_MAIN(TestScrollbar)

@@ -10,7 +10,7 @@ WidgetPtr Scrollbar::build(BuildContext& context) const {
     const ScrollbarThemeData& t = theme.scrollbarTheme;
     const ScrollbarThemeData d = scrollbarDefaults(theme);
     auto pick = [](const auto& themed, const auto& fallback) { return themed ? *themed : *fallback; };
-    const WidgetStates idle{}, dragged{WidgetState::dragged};
+    const WidgetStates idle{}, dragged{WidgetState::dragged}, hovered{WidgetState::hovered};
 
     RawScrollbar::Args a;
     a.controller = args.controller;
@@ -22,6 +22,8 @@ WidgetPtr Scrollbar::build(BuildContext& context) const {
     const ColorProperty thumb = pick(t.thumbColor, d.thumbColor);
     a.thumbColor = thumb.resolve(idle).value_or(QColor(0, 0, 0, 77));
     a.draggedThumbColor = thumb.resolve(dragged).value_or(a.thumbColor);
+    a.hoveredThumbColor = thumb.resolve(hovered).value_or(a.thumbColor);
+    if (!args.thickness) a.hoveredThickness = pick(t.thickness, d.thickness).resolve(hovered);
     a.trackVisible =
         args.trackVisible.value_or(pick(t.trackVisibility, d.trackVisibility).resolve(idle).value_or(false));
     a.trackColor = pick(t.trackColor, d.trackColor).resolve(idle).value_or(Qt::transparent);

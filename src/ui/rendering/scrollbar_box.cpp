@@ -98,7 +98,11 @@ bool RenderScrollbar::hitTest(HitTestResult& result, const QPointF& position) {
         result.add(this, position);
         return true;
     }
-    return RenderBox::hitTest(result, position);
+    // Elsewhere only the content is hit: the bar is not under the pointer there (hover ends).
+    const QSizeF s = size();
+    if (position.x() < 0 || position.y() < 0 || position.x() >= s.width() || position.y() >= s.height())
+        return false;
+    return hitTestChildren(result, position);
 }
 
 void RenderScrollbar::handlePointerEvent(const PointerEvent& event) {

@@ -2,6 +2,7 @@
 // track and a thumb placed from the scroll metrics; presses on the bar drag the thumb or page.
 #pragma once
 
+#include "ui/gestures/mouse_tracker.h"
 #include "ui/painting/basic_types.h"
 #include "ui/rendering/render_box.h"
 
@@ -14,8 +15,9 @@ namespace ui {
 // (right of a vertical bar, bottom of a horizontal one), `thickness` thick, `crossAxisMargin`
 // from the edge; the thumb's length is the visible fraction of the content (at least
 // `minThumbLength`) and its place follows the offset. setMetrics() only moves the thumb unless its
-// length changed. With nothing to scroll the bar is hidden.
-class RenderScrollbar : public RenderBox {
+// length changed. With nothing to scroll the bar is hidden. A mouse over the shown bar is
+// reported through onHoverChanged.
+class RenderScrollbar : public RenderBox, public MouseTrackerAnnotation {
   public:
     struct Metrics {
         double pixels = 0.0, minScrollExtent = 0.0, maxScrollExtent = 0.0, viewportDimension = 0.0;
@@ -52,9 +54,16 @@ class RenderScrollbar : public RenderBox {
     std::function<void(double delta)> onThumbDragUpdate;
     std::function<void()> onThumbDragEnd;
     std::function<void(int direction)> onTrackPress;
+    std::function<void(bool hovered)> onHoverChanged;
 
     bool hitTest(HitTestResult& result, const QPointF& position) override;
     void handlePointerEvent(const PointerEvent& event) override;
+    void onMouseEnter(const PointerEvent&) override {
+        if (onHoverChanged) onHoverChanged(true);
+    }
+    void onMouseExit(const PointerEvent&) override {
+        if (onHoverChanged) onHoverChanged(false);
+    }
 
   protected:
     void performLayout() override;

@@ -60,13 +60,14 @@ class RawScrollbarState : public State<RawScrollbar> {
         const RawScrollbar::Args& a = widget().args;
         const BorderRadius radius = BorderRadius::circular(a.radius);
         QColor thumbColor = a.thumbColor;
+        if (hovered_ && a.hoveredThumbColor.isValid()) thumbColor = a.hoveredThumbColor;
         if (dragging_ && a.draggedThumbColor.isValid()) thumbColor = a.draggedThumbColor;
         WidgetList children{
             a.child ? a.child : make<DecoratedBox>({}),
             make<DecoratedBox>({.decoration = {.color = a.trackColor}}),
             make<DecoratedBox>({.decoration = {.color = thumbColor, .borderRadius = radius}})};
         RenderScrollbar::Style style{
-            .thickness = a.thickness,
+            .thickness = (hovered_ || dragging_) ? a.hoveredThickness.value_or(a.thickness) : a.thickness,
             .crossAxisMargin = a.crossAxisMargin,
             .mainAxisMargin = a.mainAxisMargin,
             .minThumbLength = a.minThumbLength,
@@ -109,6 +110,15 @@ class RawScrollbarState : public State<RawScrollbar> {
             dragging_ = false;
             if (position()) position()->dragEnd(0.0);
             scheduleFade();
+            setState();
+        };
+        box.onHoverChanged = [this](bool hovered) {
+            if (hovered == hovered_) return;
+            hovered_ = hovered;
+            if (hovered)
+                show();
+            else
+                scheduleFade();
             setState();
         };
         box.onTrackPress = [this](int direction) {
@@ -172,9 +182,9 @@ class RawScrollbarState : public State<RawScrollbar> {
     }
 
     void scheduleFade() {
-        if (widget().args.visibility != ScrollbarVisibility::whileScrolling || dragging_) return;
+        if (widget().args.visibility != ScrollbarVisibility::whileScrolling || dragging_ || hovered_) return;
         fadeTimer_.start(static_cast<double>(widget().args.fadeDelay.count()), [this] {
-            if (!dragging_) fade_.reverse();
+            if (!dragging_ && !hovered_) fade_.reverse();
         });
     }
 
@@ -186,6 +196,7 @@ class RawScrollbarState : public State<RawScrollbar> {
     int listener_ = 0;
     double lastPixels_ = 0.0;
     bool dragging_ = false;
+    bool hovered_ = false;
 };
 
 }  // namespace

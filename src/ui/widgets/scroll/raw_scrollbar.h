@@ -8,6 +8,7 @@
 #include <QColor>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace ui {
 
@@ -18,7 +19,7 @@ enum class ScrollbarVisibility { always, whileScrolling, never };
 // Follows the position of `controller` when given, else of the nearest Scrollable below it. The
 // bar moves with the offset without rebuilding anything. Dragging the thumb scrolls by the
 // matching share of the content; a press on the track beside the thumb pages a viewport towards
-// the press.
+// the press. A mouse over the shown bar keeps it shown.
 class RawScrollbar : public StatefulWidget {
   public:
     using Duration = std::chrono::milliseconds;
@@ -29,8 +30,11 @@ class RawScrollbar : public StatefulWidget {
         double thickness = 8.0;
         double radius = 8.0;
         QColor thumbColor = QColor(0, 0, 0, 102);
-        // The thumb's colour while it is dragged (thumbColor when invalid).
+        // The thumb's colour while it is dragged, and while a mouse is over the bar (thumbColor
+        // when invalid), and the bar's thickness then (thickness when unset).
         QColor draggedThumbColor;
+        QColor hoveredThumbColor;
+        std::optional<double> hoveredThickness;
         bool trackVisible = false;
         QColor trackColor = Qt::transparent;
         double crossAxisMargin = 2.0;
