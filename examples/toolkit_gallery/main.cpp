@@ -1,6 +1,7 @@
 // A tour of the toolkit's painting: styled and rich texts, rows under each main-axis alignment,
 // decorated boxes (gradients, borders, radii, shadows, shapes), an icon font glyph and images
-// (raster and SVG). Usage: toolkit_gallery [--screenshot out.png] [--rtl]
+// (raster and SVG), and scrolling views (a lazy list with a scrollbar, a lazy grid). Usage: toolkit_gallery
+// [--screenshot out.png] [--rtl]
 #include "ui/foundation/widget_root.h"
 #include "ui/text/font_loader.h"
 #include "ui/widgets/align.h"
@@ -10,6 +11,9 @@
 #include "ui/widgets/icon.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/padding.h"
+#include "ui/widgets/scroll/grid_view.h"
+#include "ui/widgets/scroll/list_view.h"
+#include "ui/widgets/scroll/raw_scrollbar.h"
 #include "ui/widgets/sized_box.h"
 #include "ui/widgets/text.h"
 
@@ -224,6 +228,49 @@ WidgetPtr iconsAndImages() {
          }});
 }
 
+WidgetPtr scrollingViews() {
+    auto box = [](double w, double h, WidgetPtr child = nullptr) {
+        return make<SizedBox>({.width = w, .height = h, .child = std::move(child)});
+    };
+    const BoxDecoration frame{
+        .color = Qt::white,
+        .border = Border::all(BorderSide{QColor(0xca, 0xc4, 0xd0), 1, BorderStyle::solid, 1.0})};
+    auto list = std::make_shared<ScrollController>(180.0);
+    WidgetPtr lazyList = make<RawScrollbar>(
+        {.controller = list,
+         .visibility = ScrollbarVisibility::always,
+         .thumbColor = QColor(0x1d, 0x1b, 0x20, 77),
+         .child = make<ListView>({.controller = list,
+                                  .itemCount = 10000,
+                                  .itemBuilder =
+                                      [](BuildContext&, int i) {
+                                          return make<Padding>(
+                                              {.padding = EdgeInsets::symmetric(12, 6 + (i % 3) * 3),
+                                               .child = label(QStringLiteral("Row %1").arg(i), style(14))});
+                                      },
+                                  .separatorBuilder =
+                                      [](BuildContext&, int) {
+                                          return make<ColoredBox>({.color = QColor(0xe7, 0xe0, 0xec),
+                                                                   .child = make<SizedBox>({.height = 1})});
+                                      }})});
+    WidgetPtr lazyGrid =
+        make<GridView>({.padding = EdgeInsets::all(6),
+                        .crossAxisCount = 4,
+                        .mainAxisSpacing = 6,
+                        .crossAxisSpacing = 6,
+                        .itemCount = 400,
+                        .itemBuilder = [](BuildContext&, int i) {
+                            return make<DecoratedBox>(
+                                {.decoration = {.color = QColor::fromHsv((i * 29) % 360, 90, 240),
+                                                .borderRadius = BorderRadius::circular(8)},
+                                 .child = make<Center>({.child = label(QString::number(i), style(13))})});
+                        }});
+    return make<Row>(
+        {.settings = {.spacing = 20},
+         .children = {make<DecoratedBox>({.decoration = frame, .child = box(220, 150, lazyList)}),
+                      make<DecoratedBox>({.decoration = frame, .child = box(220, 150, lazyGrid)})}});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -239,13 +286,14 @@ int main(int argc, char** argv) {
     QQuickWindow window;
     window.setTitle(QStringLiteral("Toolkit gallery"));
     window.setColor(QColor(0xfe, 0xf7, 0xff));
-    window.resize(760, 700);
+    window.resize(760, 880);
     WidgetRoot root(&window);
     root.setWidget(
         make<Padding>({.padding = EdgeInsets::all(20),
                        .child = make<Column>(
                            {.settings = {.crossAxisAlignment = CrossAxisAlignment::start, .spacing = 18},
-                            .children = {styledTexts(), alignmentRows(), decorations(), iconsAndImages()}})}),
+                            .children = {styledTexts(), alignmentRows(), decorations(), iconsAndImages(),
+                                         scrollingViews()}})}),
         direction);
     window.show();
     if (screenshot.isEmpty()) return app.exec();
