@@ -1,6 +1,7 @@
 // Scrolling: the scroll position and controller, SingleChildScrollView moved by drags, wheels,
 // keys, flings, animations and ensureVisible, and the scroll notifications it sends.
 #include "ui/animation/curves.h"
+#include "ui/focus/focus_widget.h"
 #include "ui/gestures/qt_pointer_input.h"
 #include "ui/rendering/scroll_viewport.h"
 #include "ui/testing/widget_tester.h"
@@ -97,6 +98,7 @@ class TestScrolling : public QObject {
     void keysScrollWhenFocused_data();
     void keysScrollWhenFocused();
     void aPressGivesTheKeyboardToTheInnermostScrollable();
+    void keysOfAFocusedNodeInsideAreLeftToIt();
     void flingDeceleratesAndStopsAtTheEdge();
     void animateToFollowsTheCurve();
     void ensureVisibleAligns_data();
@@ -304,6 +306,22 @@ void TestScrolling::aPressGivesTheKeyboardToTheInnermostScrollable() {
     t.pumpAndSettle();
     QCOMPARE(inner->offset(), 100.0);
     QCOMPARE(outer->offset(), 300.0);
+}
+
+void TestScrolling::keysOfAFocusedNodeInsideAreLeftToIt() {
+    auto inside = std::make_shared<FocusNode>();
+    ScrollFixture f(
+        Axis::vertical, false,
+        make<Column>(
+            {.children = {make<Focus>({.focusNode = inside, .child = make<SizedBox>({.height = 50})}),
+                          boxes(20, 50)}}));
+    inside->requestFocus();
+    f.t.pump();
+    QVERIFY(inside->hasPrimaryFocus());
+    f.t.sendKeyEvent(Qt::Key_PageDown);
+    f.t.sendKeyEvent(Qt::Key_End);
+    f.t.pumpAndSettle();
+    QCOMPARE(f.pixels(), 0.0);
 }
 
 void TestScrolling::flingDeceleratesAndStopsAtTheEdge() {

@@ -8,8 +8,6 @@
 
 namespace ui {
 
-class Element;
-
 // The base of every notification. dispatch() offers it to each NotificationListener above
 // `context`, nearest first; a listener whose callback returns true stops it there.
 class Notification {

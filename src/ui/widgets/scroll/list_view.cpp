@@ -11,9 +11,11 @@ WidgetPtr ListView::build(BuildContext&) const {
     v.padding = args.padding;
     v.cacheExtent = args.cacheExtent;
     v.shrinkWrap = args.shrinkWrap;
-    v.prototypeItem = args.itemExtent ? nullptr : args.prototypeItem;
-    v.layout.itemExtent = args.itemExtent;
-    v.layout.usePrototype = !args.itemExtent && args.prototypeItem != nullptr;
+    if (!args.separatorBuilder) {
+        v.prototypeItem = args.itemExtent ? nullptr : args.prototypeItem;
+        v.layout.itemExtent = args.itemExtent;
+        v.layout.usePrototype = !args.itemExtent && args.prototypeItem != nullptr;
+    }
     if (args.separatorBuilder) {
         // Items at even indices, separators between them.
         v.itemCount = args.itemCount > 0 ? 2 * args.itemCount - 1 : 0;

@@ -17,7 +17,8 @@ class FocusNode;
 // Builds only the items within the viewport and `cacheExtent` beyond it, and drops those that
 // scroll out of that range (unless they are wrapped in KeepAlive). Item extents are, in order of
 // preference: `itemExtent`, the extent of `prototypeItem`, or each item's own, measured as it is
-// built. With `separatorBuilder`, a separator is built between each two items. Under an
+// built. With `separatorBuilder`, a separator is built between each two items and everything is
+// measured (itemExtent and prototypeItem are not used). Under an
 // unbounded main axis the list needs `shrinkWrap` (it then builds every item and takes their
 // size).
 class ListView : public StatelessWidget {

@@ -6,8 +6,6 @@
 #include "ui/widgets/notification_listener.h"
 #include "ui/widgets/scroll/scroll_metrics.h"
 
-#include <QPointF>
-
 namespace ui {
 
 // The base of the scroll notifications.

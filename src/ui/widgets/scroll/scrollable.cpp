@@ -135,7 +135,8 @@ void ScrollableState::pointerSignal(const PointerEvent& event) {
 }
 
 KeyEventResult ScrollableState::keyEvent(const KeyEvent& e) {
-    if (!e.isDown()) return KeyEventResult::ignored;
+    // Keys that reach us from a focused node inside (a text field, a button) are theirs.
+    if (!e.isDown() || !focusNode().hasPrimaryFocus()) return KeyEventResult::ignored;
     const bool vertical = widget().args.axis == Axis::vertical;
     const double dir = widget().args.reverse ? -1.0 : 1.0;
     ScrollPosition& p = *position_;

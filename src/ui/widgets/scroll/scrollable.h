@@ -24,7 +24,7 @@ class ScrollableState;
 // and moves it:
 //  - a drag along `axis` (a drag across it is left to others), with a fling when released;
 //  - wheel and trackpad scroll signals, taken only by the innermost scrollable that can move;
-//  - keys while its focus node has focus: arrows a step, Page Up / Down a viewport, Home / End to
+//  - keys while its focus node has the primary focus: arrows a step, Page Up / Down a viewport, Home / End to
 //    the ends (animated briefly). A press inside the innermost scrollable under it gives it focus
 //    (unless focus already lies inside); its own node is left out of Tab traversal.
 // Scroll notifications are dispatched from its place in the tree. The viewport the builder makes
