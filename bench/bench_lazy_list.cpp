@@ -1,7 +1,8 @@
 // A lazy list of 100,000 single-line texts scrolled from top to bottom in 200 jumps in a shown
 // window: the time our side takes per step (build and layout on the GUI thread, p50 / p99), the
 // items alive at most against those visible, and the items built in all. Each step jumps far
-// past the items on screen, so every step builds a screenful of new items.
+// past the items on screen, so every step builds a screenful of new items. For comparison it also
+// prints the same figures for 300 small steps (24 pixels, a drag or a fling frame) from the middle.
 // Run it in a real X server for the OpenGL renderer:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_lazy_list
 #include "ui/foundation/widget_root.h"
@@ -89,6 +90,21 @@ int main(int argc, char** argv) {
         root.pump();
     }
     const bool atEnd = viewport->lastIndex() == kItems - 1;
+    const int builtTotal = built;
+
+    // Small steps from the middle: most frames only move items, some build one.
+    std::vector<double> smallMs;
+    controller->jumpTo(controller->position()->maxScrollExtent() / 2);
+    root.pump();
+    bench::waitForFrame(window);
+    const int builtBefore = built;
+    for (int step = 0; step < 300; ++step) {
+        timer.start();
+        controller->jumpTo(controller->offset() + 24);
+        root.pump();
+        smallMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+        bench::waitForFrame(window);
+    }
 
     const double avgExtent = viewport->contentExtent() / kItems;
     const int cacheItems = static_cast<int>(2 * 250.0 / std::max(1.0, avgExtent) + 0.5);
@@ -96,9 +112,11 @@ int main(int argc, char** argv) {
     std::printf("  our side per step (build + layout): p50 %.2f ms, p99 %.2f ms, max %.2f ms\n",
                 percentile(stepMs, 0.5), percentile(stepMs, 0.99), percentile(stepMs, 1.0));
     std::printf("  items visible %d, alive at most %d (visible + cache extent = %d), built in all %d\n",
-                visible, aliveMax, visible + cacheItems, built);
+                visible, aliveMax, visible + cacheItems, builtTotal);
     std::printf("  reached the last item: %s\n", atEnd ? "yes" : "no");
+    std::printf("  300 steps of 24 px: p50 %.2f ms, p99 %.2f ms, %d items built\n", percentile(smallMs, 0.5),
+                percentile(smallMs, 0.99), built - builtBefore);
     std::printf("result: our_p99_ms=%.2f alive_max=%d visible=%d built_total=%d\n", percentile(stepMs, 0.99),
-                aliveMax, visible, built);
+                aliveMax, visible, builtTotal);
     return 0;
 }
