@@ -260,6 +260,7 @@ void TestLazyLists::separatorsGoBetweenItems() {
 }
 
 void TestLazyLists::gridsPlaceTilesInRows_data() {
+    QTest::addColumn<bool>("horizontal");
     QTest::addColumn<int>("count");
     QTest::addColumn<double>("maxExtent");
     QTest::addColumn<double>("ratio");
@@ -268,21 +269,28 @@ void TestLazyLists::gridsPlaceTilesInRows_data() {
     // 400 wide, spacing 10 across and 20 along.
     // Three across: (400 - 20) / 3 wide; square tiles.
     const double w3 = 380.0 / 3;
-    QTest::newRow("three per row") << 3 << 0.0 << 1.0 << QRectF(2 * (w3 + 10), w3 + 20, w3, w3)
+    QTest::newRow("three per row") << false << 3 << 0.0 << 1.0 << QRectF(2 * (w3 + 10), w3 + 20, w3, w3)
                                    << 3 * int((300 + 250) / (w3 + 20) + 1) - 1;
     // At most 90 wide: five fit ((400 - 40) / 5 = 72); tiles twice as wide as high.
-    QTest::newRow("at most 90 wide") << 0 << 90.0 << 2.0 << QRectF(0, 36 + 20, 72, 36)
+    QTest::newRow("at most 90 wide") << false << 0 << 90.0 << 2.0 << QRectF(0, 36 + 20, 72, 36)
                                      << 5 * int((300 + 250) / (36 + 20) + 1) - 1;
+    // Sideways: three per column of (300 - 20) / 3; columns 20 apart.
+    const double h3 = 280.0 / 3;
+    QTest::newRow("three per column, sideways")
+        << true << 3 << 0.0 << 1.0 << QRectF(h3 + 20, 2 * (h3 + 10), h3, h3)
+        << 3 * int((400 + 250) / (h3 + 20) + 1) - 1;
 }
 
 void TestLazyLists::gridsPlaceTilesInRows() {
+    QFETCH(bool, horizontal);
     QFETCH(int, count);
     QFETCH(double, maxExtent);
     QFETCH(double, ratio);
     QFETCH(QRectF, tile5);
     QFETCH(int, lastBuilt);
     testing::WidgetTester t(QSize(400, 300));
-    t.pumpWidget(make<GridView>({.crossAxisCount = count,
+    t.pumpWidget(make<GridView>({.axis = horizontal ? Axis::horizontal : Axis::vertical,
+                                 .crossAxisCount = count,
                                  .maxCrossAxisExtent = maxExtent,
                                  .mainAxisSpacing = 20,
                                  .crossAxisSpacing = 10,
