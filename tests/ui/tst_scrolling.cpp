@@ -106,6 +106,7 @@ class TestScrolling : public QObject {
     void notificationsComeInOrder();
     void overscrollAtTheEdges();
     void listenerCanStopANotification();
+    void depthCountsTheScrollablesBetween();
 };
 
 void TestScrolling::extentsAndOffsets_data() {
@@ -472,6 +473,26 @@ void TestScrolling::listenerCanStopANotification() {
     controller->jumpTo(200);
     QCOMPARE(inner, 2);
     QCOMPARE(outer, 5);
+}
+
+void TestScrolling::depthCountsTheScrollablesBetween() {
+    testing::WidgetTester t(QSize(400, 300));
+    auto outer = std::make_shared<ScrollController>();
+    auto inner = std::make_shared<ScrollController>();
+    QList<int> depths;
+    t.pumpWidget(make<NotificationListener<ScrollUpdateNotification>>(
+        {.onNotification = [&](const ScrollUpdateNotification& n) { return depths << n.depth, false; },
+         .child = make<SingleChildScrollView>(
+             {.controller = outer,
+              .child = make<Column>(
+                  {.settings = {.crossAxisAlignment = CrossAxisAlignment::stretch},
+                   .children = {make<SizedBox>({.height = 100,
+                                                .child = make<SingleChildScrollView>(
+                                                    {.controller = inner, .child = boxes(4, 50)})}),
+                                make<SizedBox>({.height = 900})}})})}));
+    inner->jumpTo(50);
+    outer->jumpTo(50);
+    QCOMPARE(depths, (QList<int>{1, 0}));
 }
 
 QTEST_MAIN(TestScrolling)

@@ -8,6 +8,8 @@
 
 namespace ui {
 
+class Element;
+
 // The base of every notification. dispatch() offers it to each NotificationListener above
 // `context`, nearest first; a listener whose callback returns true stops it there.
 class Notification {
@@ -15,6 +17,10 @@ class Notification {
     virtual ~Notification() = default;
     // Sends the notification up from `context` (the sender's own widget does not hear it).
     void dispatch(const BuildContext& context) const;
+
+  protected:
+    // Called for each ancestor on the way up, before a listener there hears the notification.
+    virtual void passing(const Element& ancestor) const {}
 };
 
 // The type-independent part of NotificationListener (the dispatcher finds listeners by it).

@@ -8,13 +8,18 @@
 
 namespace ui {
 
-// The base of the scroll notifications.
+// The base of the scroll notifications. `depth` counts the scrollables between the sender and
+// the listener hearing it (0: the nearest scrollable below the listener sent it).
 class ScrollNotification : public Notification {
   public:
     explicit ScrollNotification(ScrollMetrics metrics) : metrics(metrics) {}
     ScrollMetrics metrics;
     // Whether a drag (rather than a fling, animation, wheel or jump) causes it.
     bool byDrag = false;
+    mutable int depth = 0;
+
+  protected:
+    void passing(const Element& ancestor) const override;
 };
 
 // Scrolling began (a drag, a fling, an animation, a wheel step, a jump).
