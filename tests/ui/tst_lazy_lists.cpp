@@ -1,6 +1,7 @@
 // Lazy lists and grids: which items are built and kept while scrolling, where they are placed
 // (fixed, prototype and measured extents, separators, grids, padding, axes, reverse), and jumps
 // far into content of unknown extents.
+#include "ui/focus/focus_widget.h"
 #include "ui/rendering/lazy_viewport.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/colored_box.h"
@@ -87,6 +88,7 @@ class TestLazyLists : public QObject {
     void newBuilderRebuildsBuiltItems();
     void nestedListsEachTakeTheirOwnAxis();
     void flingBuildsAsItGoesAndStopsAtTheEnd();
+    void focusMovingInsideScrollsItIntoView();
 };
 
 void TestLazyLists::buildsOnlyWhatIsShownAndCached_data() {
@@ -446,6 +448,41 @@ void TestLazyLists::flingBuildsAsItGoesAndStopsAtTheEnd() {
     QCOMPARE(controller->offset(), controller->position()->maxScrollExtent());
     QCOMPARE(t.rectOf(ValueKey("59")).bottom(), 300.0);
     QVERIFY2(aliveMax <= (300 + 2 * 250) / 20 + 2, qPrintable(QString::number(aliveMax)));
+}
+
+void TestLazyLists::focusMovingInsideScrollsItIntoView() {
+    testing::WidgetTester t(QSize(400, 300));
+    auto controller = std::make_shared<ScrollController>();
+    std::vector<std::shared_ptr<FocusNode>> nodes;
+    for (int i = 0; i < 40; ++i) nodes.push_back(std::make_shared<FocusNode>());
+    t.pumpWidget(make<ListView>(
+        {.controller = controller,
+         .itemCount = 40,
+         .itemBuilder =
+             [&](BuildContext&, int i) {
+                 return make<Focus>(
+                     {.focusNode = nodes[i],
+                      .child = make<SizedBox>({.key = ValueKey(QString::number(i)), .height = 50})});
+             },
+         .itemExtent = 50.0}));
+    nodes[0]->requestFocus();
+    t.pump();
+    // Tab to item 6 (300 .. 350): the list scrolls just enough to show it at the bottom.
+    for (int i = 0; i < 6; ++i) t.sendKeyEvent(Qt::Key_Tab);
+    t.pump();
+    QVERIFY(nodes[6]->hasPrimaryFocus());
+    QCOMPARE(controller->offset(), 50.0);
+    QCOMPARE(t.rectOf(ValueKey("6")).bottom(), 300.0);
+    // Items already shown do not scroll; going back up shows the focused one at the top.
+    t.sendKeyEvent(Qt::Key_Backtab, Qt::ShiftModifier);
+    t.pump();
+    QCOMPARE(controller->offset(), 50.0);
+    QVERIFY(nodes[5]->hasPrimaryFocus());
+    controller->jumpTo(400);
+    t.pump();
+    nodes[4]->requestFocus();  // built in the cache extent above the viewport
+    t.pump();
+    QCOMPARE(controller->offset(), 200.0);
 }
 
 QTEST_MAIN(TestLazyLists)

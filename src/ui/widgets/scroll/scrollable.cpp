@@ -46,6 +46,7 @@ void ScrollableState::initState() {
     if (a.controller) a.controller->attach(position_.get());
     if (!a.focusNode) ownFocusNode_ = std::make_shared<FocusNode>(QStringLiteral("Scrollable"));
     configureRecognizer();
+    watchFocus();
 }
 
 void ScrollableState::didUpdateWidget(const Scrollable& old) {
@@ -58,9 +59,14 @@ void ScrollableState::didUpdateWidget(const Scrollable& old) {
     if (!a.focusNode && !ownFocusNode_)
         ownFocusNode_ = std::make_shared<FocusNode>(QStringLiteral("Scrollable"));
     if (old.args.axis != a.axis) configureRecognizer();
+    watchFocus();
 }
 
 void ScrollableState::dispose() {
+    if (watchedNode_) watchedNode_->removeListener(nodeListener_);
+    watchedNode_ = nullptr;
+    if (manager_) manager_->removeListener(managerListener_);
+    manager_ = nullptr;
     if (widget().args.controller) widget().args.controller->detach(position_.get());
     position_->setNotificationSink(nullptr);
     position_->goIdle();
@@ -160,17 +166,61 @@ KeyEventResult ScrollableState::keyEvent(const KeyEvent& e) {
     return KeyEventResult::handled;
 }
 
-void ScrollableState::ensureVisible(const RenderBox* target, double alignment,
-                                    ScrollPosition::Duration duration, Curve curve) {
+std::optional<std::pair<double, double>> ScrollableState::placeOf(const RenderBox* target) const {
     RenderBox* self = context().findRenderBox();
-    if (!target || !self) return;
+    if (!target || !self) return std::nullopt;
     const QRectF r = self->mapRectFromItem(target, QRectF(QPointF(0, 0), target->size()));
     const bool vertical = widget().args.axis == Axis::vertical;
     const double viewport = position_->viewportDimension();
     const double extent = vertical ? r.height() : r.width();
     const double leading = vertical ? r.top() : r.left();
-    // The target's distance from the viewport's leading edge, in the scroll direction.
-    const double fromLeading = widget().args.reverse ? viewport - leading - extent : leading;
+    return std::make_pair(widget().args.reverse ? viewport - leading - extent : leading, extent);
+}
+
+void ScrollableState::reveal(const RenderBox* target) {
+    const auto place = placeOf(target);
+    if (!place) return;
+    const auto [fromLeading, extent] = *place;
+    const double viewport = position_->viewportDimension();
+    if (fromLeading < 0 || extent > viewport)
+        ensureVisible(target, 0.0);
+    else if (fromLeading + extent > viewport)
+        ensureVisible(target, 1.0);
+}
+
+void ScrollableState::watchFocus() {
+    FocusNode* node = &focusNode();
+    if (node == watchedNode_) return;
+    if (watchedNode_) watchedNode_->removeListener(nodeListener_);
+    watchedNode_ = node;
+    // The manager is known once the node is in a focus tree: look for it when focus comes in.
+    nodeListener_ = node->addListener([this] {
+        FocusManager* manager = watchedNode_->manager();
+        if (manager && manager != manager_) {
+            if (manager_) manager_->removeListener(managerListener_);
+            manager_ = manager;
+            managerListener_ = manager->addListener([this] { focusMoved(); });
+        }
+        focusMoved();
+    });
+}
+
+void ScrollableState::focusMoved() {
+    if (!mounted() || !manager_ || !watchedNode_) return;
+    FocusNode* primary = manager_->primaryFocus();
+    if (!primary || primary == watchedNode_ || !watchedNode_->isAncestorOf(primary) || !primary->context())
+        return;
+    // Only nodes whose nearest scrollable is this one: inner scrollables reveal their own.
+    if (Scrollable::of(*primary->context()) != this) return;
+    reveal(primary->context()->findRenderBox());
+}
+
+void ScrollableState::ensureVisible(const RenderBox* target, double alignment,
+                                    ScrollPosition::Duration duration, Curve curve) {
+    const auto place = placeOf(target);
+    if (!place) return;
+    const auto [fromLeading, extent] = *place;
+    const double viewport = position_->viewportDimension();
     const double target_ = position_->pixels() + fromLeading - alignment * (viewport - extent);
     const double lo = position_->minScrollExtent(), hi = std::max(lo, position_->maxScrollExtent());
     const double clamped = std::clamp(target_, lo, hi);

@@ -13,10 +13,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace ui {
 
 class DragGestureRecognizer;
+class FocusManager;
 class RenderBox;
 class ScrollableState;
 
@@ -27,8 +30,9 @@ class ScrollableState;
 //  - keys while its focus node has the primary focus: arrows a step, Page Up / Down a viewport, Home / End to
 //    the ends (animated briefly). A press inside the innermost scrollable under it gives it focus
 //    (unless focus already lies inside); its own node is left out of Tab traversal.
-// Scroll notifications are dispatched from its place in the tree. The viewport the builder makes
-// reads the position and reports the extents back to it.
+// When focus moves to a node inside it (Tab, arrows), it scrolls as little as needed to show
+// that node's box. Scroll notifications are dispatched from its place in the tree. The viewport the builder
+// makes reads the position and reports the extents back to it.
 class Scrollable : public StatefulWidget {
   public:
     using ViewportBuilder = std::function<WidgetPtr(BuildContext&, ScrollPosition&)>;
@@ -67,6 +71,9 @@ class ScrollableState : public State<Scrollable> {
     void ensureVisible(const RenderBox* target, double alignment = 0.0,
                        ScrollPosition::Duration duration = ScrollPosition::Duration(0),
                        Curve curve = Curve());
+    // Scrolls as little as needed for `target` to show whole (its leading edge first when it is
+    // larger than the viewport).
+    void reveal(const RenderBox* target);
 
     void initState() override;
     void didUpdateWidget(const Scrollable& oldWidget) override;
@@ -79,10 +86,18 @@ class ScrollableState : public State<Scrollable> {
     void pointerDown(const PointerEvent& event);
     void pointerSignal(const PointerEvent& event);
     KeyEventResult keyEvent(const KeyEvent& event);
+    void watchFocus();
+    void focusMoved();
+    // The target's leading edge from the viewport's and its extent, in the scroll direction.
+    std::optional<std::pair<double, double>> placeOf(const RenderBox* target) const;
 
     std::unique_ptr<ScrollPosition> position_;
     std::unique_ptr<DragGestureRecognizer> drag_;
     std::shared_ptr<FocusNode> ownFocusNode_;
+    FocusNode* watchedNode_ = nullptr;
+    int nodeListener_ = 0;
+    FocusManager* manager_ = nullptr;
+    int managerListener_ = 0;
 };
 
 }  // namespace ui
