@@ -1,6 +1,7 @@
 // A tour of the toolkit: styled and rich texts, rows under each main-axis alignment, decorated
 // boxes (gradients, borders, radii, shadows, shapes), an icon font glyph, images (raster and SVG),
-// and a row that answers the pointer (hover, press, drag, implicit animation).
+// scrolling views (a lazy list with a scrollbar, a lazy grid) and a row that answers the pointer
+// (hover, press, drag, implicit animation).
 // Usage: toolkit_gallery [--screenshot out.png [--interact | --press]] [--rtl]
 //   --interact  before the screenshot: open the panel, drag the box, hover the card
 //   --press     before the screenshot: open the panel, drag the box, hold the button down
@@ -15,6 +16,9 @@
 #include "ui/widgets/image.h"
 #include "ui/widgets/overlay.h"
 #include "ui/widgets/padding.h"
+#include "ui/widgets/scroll/grid_view.h"
+#include "ui/widgets/scroll/list_view.h"
+#include "ui/widgets/scroll/raw_scrollbar.h"
 #include "ui/widgets/sized_box.h"
 #include "ui/widgets/text.h"
 
@@ -229,6 +233,49 @@ WidgetPtr iconsAndImages() {
          }});
 }
 
+WidgetPtr scrollingViews() {
+    auto box = [](double w, double h, WidgetPtr child = nullptr) {
+        return make<SizedBox>({.width = w, .height = h, .child = std::move(child)});
+    };
+    const BoxDecoration frame{
+        .color = Qt::white,
+        .border = Border::all(BorderSide{QColor(0xca, 0xc4, 0xd0), 1, BorderStyle::solid, 1.0})};
+    auto list = std::make_shared<ScrollController>(180.0);
+    WidgetPtr lazyList = make<RawScrollbar>(
+        {.controller = list,
+         .visibility = ScrollbarVisibility::always,
+         .thumbColor = QColor(0x1d, 0x1b, 0x20, 77),
+         .child = make<ListView>({.controller = list,
+                                  .itemCount = 10000,
+                                  .itemBuilder =
+                                      [](BuildContext&, int i) {
+                                          return make<Padding>(
+                                              {.padding = EdgeInsets::symmetric(12, 6 + (i % 3) * 3),
+                                               .child = label(QStringLiteral("Row %1").arg(i), style(14))});
+                                      },
+                                  .separatorBuilder =
+                                      [](BuildContext&, int) {
+                                          return make<ColoredBox>({.color = QColor(0xe7, 0xe0, 0xec),
+                                                                   .child = make<SizedBox>({.height = 1})});
+                                      }})});
+    WidgetPtr lazyGrid =
+        make<GridView>({.padding = EdgeInsets::all(6),
+                        .crossAxisCount = 4,
+                        .mainAxisSpacing = 6,
+                        .crossAxisSpacing = 6,
+                        .itemCount = 400,
+                        .itemBuilder = [](BuildContext&, int i) {
+                            return make<DecoratedBox>(
+                                {.decoration = {.color = QColor::fromHsv((i * 29) % 360, 90, 240),
+                                                .borderRadius = BorderRadius::circular(8)},
+                                 .child = make<Center>({.child = label(QString::number(i), style(13))})});
+                        }});
+    return make<Column>(
+        {.settings = {.spacing = 18},
+         .children = {make<DecoratedBox>({.decoration = frame, .child = box(260, 190, lazyList)}),
+                      make<DecoratedBox>({.decoration = frame, .child = box(260, 190, lazyGrid)})}});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -251,9 +298,16 @@ int main(int argc, char** argv) {
     WidgetRoot root(&window);
     WidgetPtr page = make<Padding>(
         {.padding = EdgeInsets::all(20),
-         .child = make<Column>({.settings = {.crossAxisAlignment = CrossAxisAlignment::start, .spacing = 18},
-                                .children = {styledTexts(), alignmentRows(), decorations(), iconsAndImages(),
-                                             gallery::interactionRow()}})});
+         .child = make<Column>(
+             {.settings = {.crossAxisAlignment = CrossAxisAlignment::start, .spacing = 18},
+              .children = {
+                  make<Row>({.settings = {.crossAxisAlignment = CrossAxisAlignment::start, .spacing = 60},
+                             .children = {make<Column>({.settings = {.crossAxisAlignment =
+                                                                         CrossAxisAlignment::start,
+                                                                     .spacing = 18},
+                                                        .children = {styledTexts(), alignmentRows()}}),
+                                          scrollingViews()}}),
+                  decorations(), iconsAndImages(), gallery::interactionRow()}})});
     // The page sits in an overlay, where tooltips and dragged things are shown above it.
     root.setWidget(
         make<Overlay>(

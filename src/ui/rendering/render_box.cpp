@@ -42,7 +42,9 @@ QSizeF RenderBox::layout(const BoxConstraints& c) {
     try {
         if (!c.isNormalized())
             throw std::runtime_error(("Invalid constraints " + c.toString()).toStdString());
+        inPerformLayout_ = true;
         performLayout();
+        inPerformLayout_ = false;
         const QSizeF s = size();
         if (!std::isfinite(s.width()) || !std::isfinite(s.height()))
             throw std::runtime_error(QStringLiteral("%1 was given an infinite size under %2")
@@ -50,8 +52,10 @@ QSizeF RenderBox::layout(const BoxConstraints& c) {
                                          .toStdString());
         if (errorOverlay_) clearLayoutError();
     } catch (const std::exception& e) {
+        inPerformLayout_ = false;
         showLayoutError(QString::fromUtf8(e.what()));
     } catch (...) {
+        inPerformLayout_ = false;
         showLayoutError(QStringLiteral("Unknown layout error"));
     }
     needsLayout_ = false;
@@ -66,8 +70,11 @@ void RenderBox::performLayout() {
 void RenderBox::markNeedsLayout() {
     // Walk all the way up: a box left dirty by a parent whose layout failed part-way must still
     // reach the root when it changes again.
+    // A box that adds or dirties its own children while it lays out (building them for the space
+    // it has) lays them out in the same pass: the mark stops there.
     RenderBox* box = this;
     for (;;) {
+        if (box->inPerformLayout_) return;
         box->needsLayout_ = true;
         if (!box->parentBox_) {
             box->onRootNeedsLayout();

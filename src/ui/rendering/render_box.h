@@ -41,7 +41,8 @@ class RenderBox : public QQuickItem {
     QSizeF layout(const BoxConstraints& constraints);
     const BoxConstraints& constraints() const { return constraints_; }
     bool needsLayout() const { return needsLayout_; }
-    // Marks this box and its ancestors for layout in the next frame.
+    // Marks this box and its ancestors for layout in the next frame. A box marked from within its
+    // own performLayout (or below it) is laid out in that pass, so the mark stops there.
     void markNeedsLayout();
     // Positions this box within its parent.
     void setOffset(const QPointF& offset) { setPosition(offset); }
@@ -159,6 +160,7 @@ class RenderBox : public QQuickItem {
     bool needsLayout_ = true;
     bool marked_ = false;  // scratch flag of setChildren
     bool hasPaintTransform_ = false;
+    bool inPerformLayout_ = false;
 };
 
 // A box that takes its child's size and forwards every query to it; the base of single-child
