@@ -1,11 +1,13 @@
 // A tour of the toolkit: styled and rich texts, rows under each main-axis alignment, decorated
 // boxes (gradients, borders, radii, shadows, shapes), an icon font glyph, images (raster and SVG),
 // scrolling views (a lazy list with a scrollbar, a lazy grid) and a row that answers the pointer
-// (hover, press, drag, implicit animation).
-// Usage: toolkit_gallery [--screenshot out.png [--interact | --press]] [--rtl]
+// (hover, press, drag, implicit animation), and buttons that open routes (dialog, menu, sheet, page).
+// Usage: toolkit_gallery [--screenshot out.png [--interact | --press | --route NAME]] [--rtl]
 //   --interact  before the screenshot: open the panel, drag the box, hover the card
 //   --press     before the screenshot: open the panel, drag the box, hold the button down
+//   --route     before the screenshot: open the dialog, menu, sheet or page
 #include "interaction.h"
+#include "routes.h"
 #include "ui/foundation/widget_root.h"
 #include "ui/text/font_loader.h"
 #include "ui/widgets/align.h"
@@ -14,7 +16,7 @@
 #include "ui/widgets/flex.h"
 #include "ui/widgets/icon.h"
 #include "ui/widgets/image.h"
-#include "ui/widgets/overlay.h"
+#include "ui/widgets/navigation/navigator.h"
 #include "ui/widgets/padding.h"
 #include "ui/widgets/scroll/grid_view.h"
 #include "ui/widgets/scroll/list_view.h"
@@ -283,18 +285,20 @@ int main(int argc, char** argv) {
     QString screenshot;
     TextDirection direction = TextDirection::ltr;
     bool interact = false, press = false;
+    QString route;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--screenshot") && i + 1 < args.size()) screenshot = args[++i];
         if (args[i] == QLatin1String("--rtl")) direction = TextDirection::rtl;
         if (args[i] == QLatin1String("--interact")) interact = true;
         if (args[i] == QLatin1String("--press")) press = true;
+        if (args[i] == QLatin1String("--route") && i + 1 < args.size()) route = args[++i];
     }
     FontLoader::ensureIconFonts();
     QQuickWindow window;
     window.setTitle(QStringLiteral("Toolkit gallery"));
     window.setColor(QColor(0xfe, 0xf7, 0xff));
-    window.resize(900, 820);
+    window.resize(900, 880);
     WidgetRoot root(&window);
     WidgetPtr page = make<Padding>(
         {.padding = EdgeInsets::all(20),
@@ -307,12 +311,15 @@ int main(int argc, char** argv) {
                                                                      .spacing = 18},
                                                         .children = {styledTexts(), alignmentRows()}}),
                                           scrollingViews()}}),
-                  decorations(), iconsAndImages(), gallery::interactionRow()}})});
-    // The page sits in an overlay, where tooltips and dragged things are shown above it.
-    root.setWidget(
-        make<Overlay>(
-            {.initialEntries = {OverlayEntry::create({.builder = [page](BuildContext&) { return page; }})}}),
-        direction);
+                  decorations(), iconsAndImages(), gallery::interactionRow(), gallery::routesRow()}})});
+    // The page is the first route of a navigator, whose overlay also shows tooltips, dragged
+    // things, dialogs, menus and sheets above it.
+    root.setWidget(make<Navigator>({.initialRoutes =
+                                        [page] {
+                                            return std::vector<RoutePtr>{PageRoute::create(
+                                                {.builder = [page](BuildContext&) { return page; }})};
+                                        }}),
+                   direction);
     window.show();
     if (screenshot.isEmpty()) return app.exec();
     root.pump();
@@ -321,8 +328,9 @@ int main(int argc, char** argv) {
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     window.update();
     loop.exec();
-    if (interact || press) {
-        gallery::playInteraction(window, press);
+    if (interact || press || !route.isEmpty()) {
+        if (interact || press) gallery::playInteraction(window, press);
+        if (!route.isEmpty()) gallery::openRoute(window, route);
         // Let the implicit animations run to their end on the window's own frames.
         QEventLoop settle;
         QTimer::singleShot(900, &settle, &QEventLoop::quit);

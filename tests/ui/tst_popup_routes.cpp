@@ -90,9 +90,10 @@ void TestPopupRoutes::sheetSlidesUpAndFollowsADrag() {
         BottomSheetRoute::create({.builder = [](BuildContext&) { return box("sheet", 300, 200); }}));
     t.pump();
     t.pump(125);  // half of the 250 ms rise, linear
-    QCOMPARE(t.rectOf(ValueKey("sheet")), QRectF(50, 200, 300, 200));
+    // As wide as the navigator (narrower than the sheet's maximum).
+    QCOMPARE(t.rectOf(ValueKey("sheet")), QRectF(0, 200, 400, 200));
     t.pumpAndSettle();
-    QCOMPARE(t.rectOf(ValueKey("sheet")), QRectF(50, 100, 300, 200));
+    QCOMPARE(t.rectOf(ValueKey("sheet")), QRectF(0, 100, 400, 200));
     // Dragged down 80 (of 200) and held still: it follows, then comes back on release.
     t.touchDown(1, {200, 150});
     for (int y = 170; y <= 230; y += 20) {

@@ -87,7 +87,8 @@ BottomSheetRoute::BottomSheetRoute(Args a)
 
 WidgetPtr BottomSheetRoute::buildPage(BuildContext& context) {
     WidgetPtr sheet = make<ConstrainedBox>({.key = sheetKey_,
-                                            .constraints = BoxConstraints(0, maxWidth_, 0, kInfinity),
+                                            // As wide as the navigator, up to maxWidth.
+                                            .constraints = BoxConstraints(maxWidth_, maxWidth_, 0, kInfinity),
                                             .child = content_ ? content_(context) : nullptr});
     if (!enableDrag_) return sheet;
     std::weak_ptr<Route> self = weak_from_this();

@@ -26,9 +26,9 @@ class MenuRoute : public PopupRoute {
                              double margin, TextDirection direction);
 };
 
-// A popup sheet at the bottom edge, at most `maxWidth` wide and centred, that slides up over a
-// tinted barrier. With `enableDrag`, dragging it down follows the pointer; a release past half
-// its height, or a downward fling, closes it, anything else brings it back.
+// A popup sheet at the bottom edge, as wide as the navigator up to `maxWidth` and centred, that
+// slides up over a tinted barrier. With `enableDrag`, dragging it down follows the pointer; a
+// release past half its height, or a downward fling, closes it, anything else brings it back.
 class BottomSheetRoute : public PopupRoute {
   public:
     struct Args {
