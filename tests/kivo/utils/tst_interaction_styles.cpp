@@ -7,6 +7,7 @@
 #include "kivo/utils/debouncer.h"
 #include "kivo/utils/interaction_styles.h"
 #include "kivo/utils/page_values.h"
+#include "kivo/utils/tooltips.h"
 #include "kivo/utils/widget_state_values.h"
 #include "ui/foundation/clock.h"
 
@@ -62,6 +63,7 @@ class TestInteractionStyles : public QObject {
     void localesAndOverlayStyle();
     void dismissThresholds();
     void debouncerRunsOnlyTheLastAction();
+    void tooltips();
 };
 
 void TestInteractionStyles::perStateColors_data() {
@@ -302,6 +304,32 @@ void TestInteractionStyles::debouncerRunsOnlyTheLastAction() {
     debouncer.dispose();
     clock.advance(500);
     QCOMPARE(ran, QList<int>({2}));
+}
+
+void TestInteractionStyles::tooltips() {
+    using namespace std::chrono;
+    const auto plain = tooltipFromJSON(json(R"("Save the file")"), nullptr);
+    QCOMPARE(plain->message, QString("Save the file"));
+    QCOMPARE(plain->waitDuration, milliseconds(800));
+    QVERIFY(plain->padding == ui::EdgeInsets::all(4));
+    ColorScheme dark;
+    dark.brightness = Brightness::dark;
+    const auto onDark = tooltipFromJSON(json(R"({"message": "Hi"})"), &dark);
+    QCOMPARE(onDark->decoration->color, std::optional<QColor>(QColor(255, 255, 255)));
+    QVERIFY(onDark->decoration->borderRadius == ui::BorderRadius::circular(4));
+    const auto onLight = tooltipFromJSON(json(R"({"message": "Hi", "trigger_mode": "tap",
+        "wait_duration": 100, "exit_duration": {"seconds": 1}, "prefer_below": false, "vertical_offset": 10})"),
+                                         nullptr);
+    QCOMPARE(onLight->decoration->color, std::optional<QColor>(QColor(0x61, 0x61, 0x61)));
+    QCOMPARE(onLight->trigger, ui::TooltipTrigger::tap);
+    QCOMPARE(onLight->waitDuration, milliseconds(100));
+    QCOMPARE(onLight->exitDuration, milliseconds(1000));
+    QCOMPARE(onLight->showDuration, milliseconds(1500));
+    QVERIFY(!onLight->preferBelow);
+    QCOMPARE(onLight->verticalOffset, 10.0);
+    // Through the attribute: the child comes back inside a tooltip, or nothing without one.
+    QVERIFY(parseTooltip(controlWith("tooltip", R"("Hi")"), nullptr, nullptr));
+    QVERIFY(!parseTooltip(controlWith("other", R"("Hi")"), nullptr, nullptr));
 }
 
 QTEST_MAIN(TestInteractionStyles)
