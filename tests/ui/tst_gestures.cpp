@@ -1,9 +1,11 @@
 // Gesture recognition: the arena's rules, and taps, double taps, long presses, drags and scales
 // recognised from synthesised input, alone and in competition.
 #include "ui/gestures/gesture_arena.h"
+#include "ui/gestures/multi_touch.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/colored_box.h"
 #include "ui/widgets/gesture_detector.h"
+#include "ui/widgets/raw_gesture_detector.h"
 #include "ui/widgets/stack.h"
 
 #include <QtTest>
@@ -109,6 +111,7 @@ class TestGestures : public QObject {
     void wheelAndTrackpadZoom();
     void supportedDevicesFilterPointers();
     void gestureSurvivesRebuild();
+    void multiTouchObservesWithoutCompeting();
 };
 
 // Each step: "add A", "close", "accept A", "reject A", "sweep", "hold", "release".
@@ -423,6 +426,39 @@ void TestGestures::gestureSurvivesRebuild() {
     QCOMPARE(log.mid(0, 2), QStringList({"panStart 50,50", "panUpdate 20,0"}));
     QCOMPARE(log.at(2), QString("newUpdate 30,0"));
     QVERIFY(log.at(3).startsWith("panEnd"));
+}
+
+void TestGestures::multiTouchObservesWithoutCompeting() {
+    testing::WidgetTester t({400, 400});
+    QStringList log;
+    auto multi = std::make_shared<MultiTouchRecognizer>();
+    multi->requiredTouches = 2;
+    multi->onMultiTouch = [&log](bool all) { log << (all ? "all down" : "lifted"); };
+    t.pumpWidget(make<RawGestureDetector>(
+        {.recognizers = {multi},
+         .behavior = HitTestBehavior::translucent,
+         .child = make<GestureDetector>(
+             {.onTap = [&log] { log << "tap"; }, .child = make<ColoredBox>({.color = Qt::gray})})}));
+    t.touchDown(1, {100, 100});
+    t.touchDown(2, {200, 100});
+    QCOMPARE(log, QStringList({"all down"}));
+    t.touchUp(2);
+    t.touchUp(1);
+    // The first finger was a tap of its own all along.
+    QCOMPARE(log, QStringList({"all down", "lifted", "tap", "lifted"}));
+    log.clear();
+    // One finger: never all down, and the tap below still happens.
+    t.touchDown(1, {100, 100});
+    t.touchUp(1);
+    QCOMPARE(log, QStringList({"tap", "lifted"}));
+    // Zero required touches never reports all down.
+    log.clear();
+    multi->requiredTouches = 0;
+    t.touchDown(1, {100, 100});
+    t.touchDown(2, {200, 100});
+    t.touchUp(1);
+    t.touchUp(2);
+    QVERIFY(!log.contains("all down"));
 }
 
 QTEST_MAIN(TestGestures)

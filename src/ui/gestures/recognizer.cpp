@@ -22,12 +22,13 @@ bool GestureRecognizer::isPointerAllowed(const PointerEvent& down) const {
     return supportedDevices_.empty() || supportedDevices_.count(down.kind) != 0;
 }
 
-void GestureRecognizer::startTracking(int pointer, const QTransform& toLocal) {
+void GestureRecognizer::startTracking(int pointer, const QTransform& toLocal, bool compete) {
     GestureBinding& binding = GestureBinding::instance();
     if (tracked_.count(pointer)) return;
     const int route = binding.router().addRoute(
         pointer, [this, toLocal](const PointerEvent& e) { handleEvent(e.transformed(toLocal)); });
     tracked_[pointer] = {route, toLocal};
+    if (!compete) return;
     arenaPointers_.insert(pointer);
     binding.arena().add(pointer, this);
 }

@@ -43,7 +43,9 @@ class GestureRecognizer : public GestureArenaMember {
     // The last tracked pointer stopped being tracked.
     virtual void didStopTrackingLastPointer(int pointer) {}
 
-    void startTracking(int pointer, const QTransform& toLocal);
+    // Follows `pointer` and, unless `compete` is false (an observer that never claims pointers),
+    // takes a seat in its arena.
+    void startTracking(int pointer, const QTransform& toLocal, bool compete = true);
     void stopTracking(int pointer);
     // Stops tracking `event`'s pointer when it went up or was cancelled.
     void stopTrackingIfPointerNoLongerDown(const PointerEvent& event);
