@@ -3,6 +3,7 @@
 #include "ui/foundation/key.h"
 #include "ui/rendering/render_box.h"
 #include "ui/widgets/align.h"
+#include "ui/widgets/badge.h"
 #include "ui/widgets/decorated_box.h"
 #include "ui/widgets/flex.h"
 #include "ui/widgets/gesture_detector.h"
@@ -171,11 +172,13 @@ void click(QQuickWindow& window, QPointF at) {
 }  // namespace
 
 WidgetPtr routesRow() {
-    return make<Row>({.settings = {.crossAxisAlignment = CrossAxisAlignment::center, .spacing = 12},
-                      .children = {button(QStringLiteral("Open a dialog"), keyOf("dialog"), openDialog),
-                                   button(QStringLiteral("Open a menu"), keyOf("menu"), openMenu),
-                                   button(QStringLiteral("Open a sheet"), keyOf("sheet"), openSheet),
-                                   button(QStringLiteral("Next page"), keyOf("page"), openPage)}});
+    return make<Row>(
+        {.settings = {.crossAxisAlignment = CrossAxisAlignment::center, .spacing = 12},
+         .children = {button(QStringLiteral("Open a dialog"), keyOf("dialog"), openDialog),
+                      button(QStringLiteral("Open a menu"), keyOf("menu"), openMenu),
+                      button(QStringLiteral("Open a sheet"), keyOf("sheet"), openSheet),
+                      make<Badge>({.label = QStringLiteral("3"),
+                                   .child = button(QStringLiteral("Next page"), keyOf("page"), openPage)})}});
 }
 
 void openRoute(QQuickWindow& window, const QString& which) {

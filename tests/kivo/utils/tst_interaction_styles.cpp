@@ -4,6 +4,7 @@
 #include "kivo/models/control.h"
 #include "kivo/utils/animations.h"
 #include "kivo/utils/attr_json.h"
+#include "kivo/utils/badges.h"
 #include "kivo/utils/debouncer.h"
 #include "kivo/utils/interaction_styles.h"
 #include "kivo/utils/page_values.h"
@@ -64,6 +65,7 @@ class TestInteractionStyles : public QObject {
     void dismissThresholds();
     void debouncerRunsOnlyTheLastAction();
     void tooltips();
+    void badges();
 };
 
 void TestInteractionStyles::perStateColors_data() {
@@ -330,6 +332,22 @@ void TestInteractionStyles::tooltips() {
     // Through the attribute: the child comes back inside a tooltip, or nothing without one.
     QVERIFY(parseTooltip(controlWith("tooltip", R"("Hi")"), nullptr, nullptr));
     QVERIFY(!parseTooltip(controlWith("other", R"("Hi")"), nullptr, nullptr));
+}
+
+void TestInteractionStyles::badges() {
+    QCOMPARE(badgeFromJSON(json(R"("3")"), nullptr)->label, std::optional<QString>("3"));
+    const auto dot =
+        badgeFromJSON(json(R"({"bgcolor": "blue", "small_size": 8, "offset": [2, 3]})"), nullptr);
+    QVERIFY(!dot->label);  // no text: a small dot
+    QCOMPARE(dot->backgroundColor, kBlue);
+    QCOMPARE(dot->smallSize, 8.0);
+    QCOMPARE(dot->offset, QPointF(2, 3));
+    const auto hidden = badgeFromJSON(
+        json(R"({"text": "new", "label_visible": false, "alignment": {"x": -1, "y": -1}})"), nullptr);
+    QVERIFY(!hidden->isLabelVisible);
+    QVERIFY(hidden->alignment == ui::AlignmentGeometry(ui::Alignment::topLeft));
+    QVERIFY(parseBadge(controlWith("badge", R"("1")"), nullptr, nullptr));
+    QVERIFY(!parseBadge(controlWith("other", R"("1")"), nullptr, nullptr));
 }
 
 QTEST_MAIN(TestInteractionStyles)
