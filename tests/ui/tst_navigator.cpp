@@ -1,95 +1,19 @@
-// The navigator: imperative push and pop with results, pages reconciled by key (pushed, popped
-// and replaced with their transitions, kept keys keeping their state), a refused pop, the first
-// pages shown without animation, page transitions sampled mid-way on the manual clock, routes
-// below an opaque page kept but not painted or hit, dialogs over a barrier, and the back actions
-// (Escape, the mouse's back button).
+// The navigator: imperative push and pop with results, page transitions sampled mid-way on the
+// manual clock, routes below an opaque page kept but not painted or hit, dialogs over a barrier,
+// the back actions (Escape, the mouse's back button) and focus moving with the routes.
+#include "support/navigator_fixtures.h"
 #include "ui/animation/curves.h"
 #include "ui/focus/focus_widget.h"
-#include "ui/testing/widget_tester.h"
 #include "ui/widgets/align.h"
-#include "ui/widgets/colored_box.h"
-#include "ui/widgets/gesture_detector.h"
 #include "ui/widgets/navigation/dialog_route.h"
-#include "ui/widgets/navigation/navigator.h"
-#include "ui/widgets/sized_box.h"
 
 #include <QtTest>
 
 using namespace ui;
+using namespace fixtures;
 using namespace std::chrono_literals;
-using testing::WidgetTester;
 
 Q_DECLARE_METATYPE(ui::PageTransition)
-
-namespace {
-
-// A page body keyed `name` with a state of its own, counting its taps and builds.
-struct Body {
-    int taps = 0;
-    int builds = 0;
-};
-
-WidgetPtr body(const QString& name, Body* counts = nullptr, QColor color = Qt::white) {
-    return make<StatefulBuilder>(
-        {.key = ValueKey(name), .builder = [=](BuildContext&, const StatefulBuilder::SetState&) -> WidgetPtr {
-             if (counts) ++counts->builds;
-             return make<GestureDetector>(
-                 {.onTap =
-                      [counts] {
-                          if (counts) ++counts->taps;
-                      },
-                  .behavior = HitTestBehavior::opaque,
-                  .child = make<ColoredBox>({.color = color, .child = SizedBox::expand()})});
-         }});
-}
-
-RoutePtr pageRoute(const QString& name, std::optional<PageTransition> transition = PageTransitions::none(),
-                   Body* counts = nullptr) {
-    return PageRoute::create({.name = name,
-                              .builder = [=](BuildContext&) { return body(name, counts); },
-                              .transition = transition});
-}
-
-PagePtr page(const QString& name, Body* counts = nullptr,
-             PageTransition transition = PageTransitions::fade()) {
-    return std::make_shared<Page>(Page::Args{.key = ValueKey(name),
-                                             .name = name,
-                                             .builder = [=](BuildContext&) { return body(name, counts); },
-                                             .transition = transition});
-}
-
-// The opacity a box is painted with (its own and its ancestors').
-double opacityOf(WidgetTester& t, const QString& name) {
-    double o = 1.0;
-    for (QQuickItem* item = t.renderBoxByKey(ValueKey(name)); item; item = item->parentItem())
-        o *= item->opacity();
-    return o;
-}
-
-// Whether the box is painted at all (it and its ancestors visible).
-bool painted(WidgetTester& t, const QString& name) {
-    QQuickItem* item = t.renderBoxByKey(ValueKey(name));
-    if (!item) return false;
-    for (; item; item = item->parentItem())
-        if (!item->isVisible()) return false;
-    return true;
-}
-
-StateBase* stateOf(WidgetTester& t, const QString& name) {
-    Element* e = t.findByKey(ValueKey(name));
-    return e ? e->stateBase() : nullptr;
-}
-
-NavigatorState* navigatorOf(WidgetTester& t) {
-    Element* e = t.findByType<Navigator>();
-    return e ? dynamic_cast<NavigatorState*>(e->stateBase()) : nullptr;
-}
-
-WidgetPtr imperative(std::function<std::vector<RoutePtr>()> initial) {
-    return make<Navigator>({.initialRoutes = std::move(initial)});
-}
-
-}  // namespace
 
 class TestNavigator : public QObject {
     Q_OBJECT
@@ -99,10 +23,6 @@ class TestNavigator : public QObject {
     void transitionsMidway_data();
     void transitionsMidway();
     void horizontalSlideReversesWithItsOwnCurve();
-    void firstPagesAppearWithoutAnimation();
-    void pagesPushPopReplaceByKey();
-    void routesPushedOverPagesStayWithTheirPage();
-    void refusedPopKeepsPage();
     void backActionsPop_data();
     void backActionsPop();
     void dialogOverBarrier_data();
@@ -246,129 +166,6 @@ void TestNavigator::horizontalSlideReversesWithItsOwnCurve() {
     t.pumpAndSettle();
     QVERIFY(!t.findByKey(ValueKey("next")));
     QCOMPARE(t.rectOf(ValueKey("home")).x(), 0.0);
-}
-
-void TestNavigator::firstPagesAppearWithoutAnimation() {
-    WidgetTester t({400, 300});
-    t.pumpWidget(make<Navigator>({.pages = {page("a"), page("b")}}));
-    QCOMPARE(opacityOf(t, "b"), 1.0);
-    QVERIFY(!painted(t, "a"));  // kept below the opaque page
-    QVERIFY(t.findByKey(ValueKey("a")));
-    QCOMPARE(navigatorOf(t)->history().size(), std::size_t(2));
-}
-
-void TestNavigator::pagesPushPopReplaceByKey() {
-    WidgetTester t({400, 300});
-    Body a;
-    t.pumpWidget(make<Navigator>({.pages = {page("a", &a)}}));
-    StateBase* aState = stateOf(t, "a");
-
-    // A new key on top is pushed with its transition.
-    t.pumpWidget(make<Navigator>({.pages = {page("a", &a), page("b")}}));
-    t.pump(150);
-    QVERIFY2(qAbs(opacityOf(t, "b") - Curves::easeInOut.transform(0.5)) < 1e-3,
-             qPrintable(QString::number(opacityOf(t, "b"))));
-    t.pumpAndSettle();
-    QCOMPARE(stateOf(t, "a"), aState);
-    StateBase* bState = stateOf(t, "b");
-
-    // Replacing the top page: the old one leaves with its reverse transition as the new one comes.
-    t.pumpWidget(make<Navigator>({.pages = {page("a", &a), page("c")}}));
-    t.pump(75);
-    QVERIFY(t.findByKey(ValueKey("b")));
-    QVERIFY(qAbs(opacityOf(t, "b") - Curves::easeInOut.transform(0.75)) < 1e-3);
-    QVERIFY(qAbs(opacityOf(t, "c") - Curves::easeInOut.transform(0.25)) < 1e-3);
-    t.pumpAndSettle();
-    QVERIFY(!t.findByKey(ValueKey("b")));
-    QCOMPARE(opacityOf(t, "c"), 1.0);
-    QCOMPARE(stateOf(t, "a"), aState);
-
-    // Kept keys keep their state even with new pages and a new order below the top.
-    StateBase* cState = stateOf(t, "c");
-    t.pumpWidget(make<Navigator>({.pages = {page("d"), page("a", &a), page("c")}}));
-    t.pumpAndSettle();
-    QCOMPARE(stateOf(t, "a"), aState);
-    QCOMPARE(stateOf(t, "c"), cState);
-    QVERIFY(t.findByKey(ValueKey("d")));
-    QVERIFY(bState != cState);
-
-    // A page below the top that goes away leaves at once.
-    t.pumpWidget(make<Navigator>({.pages = {page("d"), page("c")}}));
-    QVERIFY(!t.findByKey(ValueKey("a")));
-    QCOMPARE(stateOf(t, "c"), cState);
-    QCOMPARE(navigatorOf(t)->history().size(), std::size_t(2));
-
-    // Popping the top page by removing its key animates it out.
-    t.pumpWidget(make<Navigator>({.pages = {page("d")}}));
-    t.pump(150);
-    QVERIFY(t.findByKey(ValueKey("c")));
-    QVERIFY(painted(t, "d"));
-    t.pumpAndSettle();
-    QVERIFY(!t.findByKey(ValueKey("c")));
-}
-
-void TestNavigator::routesPushedOverPagesStayWithTheirPage() {
-    WidgetTester t({400, 300});
-    PagePtr a = page("a", nullptr, PageTransitions::none()), b = page("b", nullptr, PageTransitions::none());
-    t.pumpWidget(make<Navigator>({.pages = {a}}));
-    NavigatorState* nav = navigatorOf(t);
-    RoutePtr extra = nav->push(pageRoute("extra"));
-    int completions = 0;
-    extra->setOnComplete([&](const QVariant&) { ++completions; });
-    t.pump();
-    auto names = [&] {
-        QStringList out;
-        for (const RoutePtr& r : nav->history()) out << r->name();
-        return out;
-    };
-    // A new page goes above the route pushed over the page it follows.
-    t.pumpWidget(make<Navigator>({.pages = {a, b}}));
-    QCOMPARE(names(), QStringList({"a", "extra", "b"}));
-    // Dropping the page the route was pushed over takes the route away with it.
-    t.pumpWidget(make<Navigator>({.pages = {b}}));
-    t.pumpAndSettle();
-    QCOMPARE(names(), QStringList({"b"}));
-    QCOMPARE(completions, 1);
-    QVERIFY(!t.findByKey(ValueKey("extra")));
-}
-
-void TestNavigator::refusedPopKeepsPage() {
-    WidgetTester t({400, 300});
-    bool allow = false;
-    int asked = 0;
-    QVariant popResult;
-    Key poppedKey;
-    std::vector<PagePtr> pages = {page("a"), page("b")};
-    auto build = [&] {
-        return make<Navigator>({.pages = pages, .onPopPage = [&](Route& route, const QVariant& result) {
-                                    ++asked;
-                                    if (!allow) return false;
-                                    popResult = result;
-                                    poppedKey = route.page()->key();
-                                    return true;
-                                }});
-    };
-    t.pumpWidget(build());
-    NavigatorState* nav = navigatorOf(t);
-    QVERIFY(!nav->pop(QVariant("x")));
-    QVERIFY(nav->maybePop());  // handled: the page refused
-    t.sendKeyEvent(Qt::Key_Escape);
-    t.pumpAndSettle();
-    QCOMPARE(asked, 3);
-    QVERIFY(painted(t, "b"));
-    QCOMPARE(nav->history().size(), std::size_t(2));
-
-    allow = true;
-    QVERIFY(nav->pop(QVariant("done")));
-    QCOMPARE(popResult, QVariant("done"));
-    QCOMPARE(poppedKey, Key(ValueKey("b")));
-    pages = {page("a")};
-    t.pumpWidget(build());  // the owner drops the page
-    t.pump(150);
-    QVERIFY(t.findByKey(ValueKey("b")));  // still animating out
-    t.pumpAndSettle();
-    QVERIFY(!t.findByKey(ValueKey("b")));
-    QCOMPARE(nav->history().size(), std::size_t(1));
 }
 
 void TestNavigator::backActionsPop_data() {

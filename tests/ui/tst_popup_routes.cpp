@@ -1,5 +1,6 @@
 // Menus placed against their anchor and kept inside the navigator; bottom sheets that slide up and
 // follow, return from or close on a drag.
+#include "support/navigator_fixtures.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/colored_box.h"
 #include "ui/widgets/navigation/navigator.h"
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 using namespace ui;
+using fixtures::navigatorOf;
 using testing::WidgetTester;
 
 Q_DECLARE_METATYPE(ui::TextDirection)
@@ -21,11 +23,6 @@ WidgetPtr home() {
             return make<ColoredBox>({.color = Qt::white, .child = SizedBox::expand()});
         }})};
     }});
-}
-
-NavigatorState* navigatorOf(WidgetTester& t) {
-    Element* e = t.findByType<Navigator>();
-    return e ? dynamic_cast<NavigatorState*>(e->stateBase()) : nullptr;
 }
 
 WidgetPtr box(const char* key, double w, double h) {
