@@ -1,5 +1,7 @@
 #include "interaction.h"
 
+#include "palette.h"
+
 #include "ui/animation/curves.h"
 #include "ui/foundation/key.h"
 #include "ui/rendering/render_box.h"
@@ -27,14 +29,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QColor kPrimary(0x67, 0x50, 0xa4);
-const QColor kOnPrimary(0xff, 0xff, 0xff);
-const QColor kSurface(0xff, 0xff, 0xff);
-const QColor kOnSurface(0x1d, 0x1b, 0x20);
-const QColor kTertiary(0x7d, 0x52, 0x60);
-const QColor kSecondaryContainer(0xe8, 0xde, 0xf8);
-const QColor kTertiaryContainer(0xff, 0xd8, 0xe4);
-
 GlobalKey& cardKey() {
     static GlobalKey key;
     return key;
@@ -50,24 +44,6 @@ GlobalKey& handleKey() {
 GlobalKey& panelKey() {
     static GlobalKey key;
     return key;
-}
-
-TextStyle textStyle(double size, QColor color, int weight = 400) {
-    TextStyle s;
-    s.fontSize = size;
-    s.color = color;
-    s.fontWeight = weight;
-    return s;
-}
-
-WidgetPtr label(const QString& text, TextStyle style) {
-    return make<Text>(Text::Args{.data = text, .style = style});
-}
-
-BoxShadows elevation(double level) {
-    // Two shadows, as Material elevations are drawn: a tight key shadow and a soft ambient one.
-    return {BoxShadow{QColor(0, 0, 0, 60), {0, level / 2}, level, 0},
-            BoxShadow{QColor(0, 0, 0, 30), {0, level}, level * 2.5, level / 4}};
 }
 
 // A card that lifts and shows a hand cursor while the mouse is over it.

@@ -1,5 +1,7 @@
 #include "routes.h"
 
+#include "palette.h"
+
 #include "ui/foundation/key.h"
 #include "ui/rendering/render_box.h"
 #include "ui/widgets/align.h"
@@ -25,31 +27,9 @@ using namespace ui;
 namespace gallery {
 namespace {
 
-const QColor kOnSurface(0x1d, 0x1b, 0x20);
-const QColor kSurfaceContainer(0xf3, 0xed, 0xf7);
-const QColor kSecondaryContainer(0xe8, 0xde, 0xf8);
-const QColor kOutline(0x79, 0x74, 0x7e);
-
 GlobalKey& keyOf(const QString& which) {
     static std::map<QString, GlobalKey> keys;
     return keys[which];
-}
-
-TextStyle textStyle(double size, int weight = 400) {
-    TextStyle s;
-    s.fontSize = size;
-    s.color = kOnSurface;
-    s.fontWeight = weight;
-    return s;
-}
-
-WidgetPtr label(const QString& text, TextStyle style = textStyle(14)) {
-    return make<Text>(Text::Args{.data = text, .style = style});
-}
-
-BoxShadows elevation(double level) {
-    return {BoxShadow{QColor(0, 0, 0, 60), {0, level / 2}, level, 0},
-            BoxShadow{QColor(0, 0, 0, 30), {0, level}, level * 2.5, level / 4}};
 }
 
 // An outlined, rounded button.
@@ -65,7 +45,7 @@ WidgetPtr button(const QString& text, Key key, std::function<void(BuildContext&)
                       {.decoration = {.border = Border::all(BorderSide{kOutline, 1}),
                                       .borderRadius = BorderRadius::circular(20)},
                        .child = make<Padding>({.padding = EdgeInsets::symmetric(18, 9),
-                                               .child = label(text, textStyle(14, 500))})})})});
+                                               .child = label(text, textStyle(14, kOnSurface, 500))})})})});
     });
 }
 
