@@ -95,7 +95,7 @@ class Store : public QObject {
 template <typename ViewModel>
 class StoreBinding {
   public:
-    using Converter = std::function<ViewModel(const Store& store, const AppState& state)>;
+    using Converter = std::function<ViewModel(Store& store, const AppState& state)>;
     using SkipTest = std::function<bool(const AppState& state)>;
     using OnChange = std::function<void(const ViewModel& viewModel)>;
 

@@ -54,15 +54,15 @@ ContainerAttrs read(const AttrReader& a) {
 ui::WidgetPtr buildContainer(const ControlContext& c) {
     ui::debugPrint(QStringLiteral("Container build: ") + c.id());
     const ContainerAttrs at = read(c.attrs());
-    return ui::make<ui::Container>({.alignment = at.alignment,
-                                    .padding = at.padding,
-                                    .decoration = boxDecorationFromDetails(at.decoration),
-                                    .foregroundDecoration = at.foregroundDecoration,
-                                    .width = at.width,
-                                    .height = at.height,
-                                    .margin = at.margin,
-                                    .clipBehavior = at.clipBehavior,
-                                    .child = c.buildChildNamed(u"content")});
+    return c.constrained(ui::make<ui::Container>({.alignment = at.alignment,
+                                                  .padding = at.padding,
+                                                  .decoration = boxDecorationFromDetails(at.decoration),
+                                                  .foregroundDecoration = at.foregroundDecoration,
+                                                  .width = at.width,
+                                                  .height = at.height,
+                                                  .margin = at.margin,
+                                                  .clipBehavior = at.clipBehavior,
+                                                  .child = c.buildChildNamed(u"content")}));
 }
 
 }  // namespace kivo::controls

@@ -1,5 +1,7 @@
 #include "kivo/controls/control_context.h"
 
+#include "kivo/controls/control_wrappers.h"
+
 namespace kivo::controls {
 
 ControlContext::ControlContext(ui::BuildContext& context, const ControlArgs& args)
@@ -34,6 +36,14 @@ ui::WidgetPtr ControlContext::buildChild(const Control& child) const {
     if (!args_.createChild) return nullptr;
     return args_.createChild(
         {.parent = control(), .id = child.id(), .parentDisabled = disabled_, .parentAdaptive = adaptive_});
+}
+
+ui::WidgetPtr ControlContext::constrained(ui::WidgetPtr widget) const {
+    return constrainedControl(context_, std::move(widget), parent(), control());
+}
+
+ui::WidgetPtr ControlContext::base(ui::WidgetPtr widget) const {
+    return baseControl(context_, std::move(widget), parent(), control());
 }
 
 void ControlContext::sendEvent(const QString& name, const QString& data) const {

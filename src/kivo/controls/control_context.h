@@ -66,6 +66,11 @@ class ControlContext {
     void sendEvent(const QString& name, const QString& data = QString()) const;
     // A callback that sends the event later (captures what it needs by value).
     std::function<void()> eventSender(const QString& name, const QString& data = QString()) const;
+    // `widget` inside the wrappers of the attributes all controls share (size, position, ...).
+    ui::WidgetPtr constrained(ui::WidgetPtr widget) const;
+    // `widget` inside the shorter chain: opacity, tooltip, direction and expansion.
+    ui::WidgetPtr base(ui::WidgetPtr widget) const;
+
     // Changes this control's attributes locally and on the server.
     void updateState(const PropList& props, ControlUpdateTargets targets = {}) const;
 

@@ -8,6 +8,7 @@ namespace kivo::controls {
 
 // The build function of each written control, defined in the control's own source.
 ui::WidgetPtr buildContainer(const ControlContext& context);
+ui::WidgetPtr buildPage(const ControlContext& context);
 ui::WidgetPtr buildText(const ControlContext& context);
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // "clipboard" is a trait-only row: the page answers its methods and draws nothing for it.
 constexpr ControlType kControlTypes[] = {
     {.type = u"kivoapp", .takesParentAdaptive = false},
-    {.type = u"page", .takesParentAdaptive = false},
+    {.type = u"page", .build = &buildPage, .takesParentAdaptive = false},
     {.type = u"pagelet"},
     {.type = u"column"},
     {.type = u"row"},
@@ -144,6 +145,12 @@ ui::WidgetPtr buildControl(ui::BuildContext& context, const ControlArgs& args) {
     const ControlType* entry = findControlType(control.type());
     if (!entry || !entry->build)
         return ui::make<ErrorControl>(QStringLiteral("Unknown control: ") + control.type());
+    if ((!entry->takesParentAdaptive && args.parentAdaptive) || (!entry->takesNextChild && args.nextChild)) {
+        ControlArgs own = args;
+        if (!entry->takesParentAdaptive) own.parentAdaptive.reset();
+        if (!entry->takesNextChild) own.nextChild.reset();
+        return entry->build(ControlContext(context, own));
+    }
     return entry->build(ControlContext(context, args));
 }
 

@@ -72,13 +72,14 @@ ui::TextStyle resolveStyle(const TextAttrs& at, const ui::material::ThemeData* t
 ui::WidgetPtr buildText(const ControlContext& c) {
     ui::debugPrint(QStringLiteral("Text build: ") + c.id());
     const TextAttrs at = read(c.attrs());
-    return ui::make<ui::Text>({.data = at.value,
-                               .style = resolveStyle(at, c.attrs().scope().theme),
-                               .textAlign = at.textAlign,
-                               .softWrap = !at.noWrap,
-                               .overflow = at.overflow,
-                               .maxLines = at.maxLines ? std::optional<int>(int(*at.maxLines)) : std::nullopt,
-                               .semanticsLabel = at.semanticsLabel});
+    return c.constrained(
+        ui::make<ui::Text>({.data = at.value,
+                            .style = resolveStyle(at, c.attrs().scope().theme),
+                            .textAlign = at.textAlign,
+                            .softWrap = !at.noWrap,
+                            .overflow = at.overflow,
+                            .maxLines = at.maxLines ? std::optional<int>(int(*at.maxLines)) : std::nullopt,
+                            .semanticsLabel = at.semanticsLabel}));
 }
 
 }  // namespace kivo::controls

@@ -6,6 +6,7 @@
 #include "ui/foundation/element.h"
 #include "ui/rendering/render_view.h"
 #include "ui/widgets/directionality.h"
+#include "ui/widgets/media_query.h"
 
 #include <QCursor>
 #include <QQuickWindow>
@@ -56,9 +57,11 @@ RenderView* WidgetRoot::renderView() const {
 }
 
 void WidgetRoot::setWidget(WidgetPtr widget, TextDirection textDirection) {
-    WidgetPtr wrapped = make<Directionality>(
-        {.textDirection = textDirection,
-         .child = make<InheritedFocusNode>({.node = &focus_->rootScope(), .child = std::move(widget)})});
+    WidgetPtr wrapped = make<WindowMediaQuery>(
+        {.window = window_,
+         .child = make<Directionality>({.textDirection = textDirection,
+                                        .child = make<InheritedFocusNode>(
+                                            {.node = &focus_->rootScope(), .child = std::move(widget)})})});
     auto rootWidget = std::make_shared<const RootWidget>(window_, std::move(wrapped));
     if (!root_) {
         root_ = rootWidget->createElement();

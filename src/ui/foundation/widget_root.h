@@ -30,8 +30,8 @@ class WidgetRoot : public QObject {
     explicit WidgetRoot(QQuickWindow* window, QObject* parent = nullptr);
     ~WidgetRoot() override;
 
-    // Mounts `widget` (or updates the mounted tree to it). The tree sits in a Directionality
-    // scope of `textDirection`.
+    // Mounts `widget` (or updates the mounted tree to it). The tree sits in the window's MediaQuery and a
+    // Directionality scope of `textDirection`.
     void setWidget(WidgetPtr widget, TextDirection textDirection = TextDirection::ltr);
     void clear();
 

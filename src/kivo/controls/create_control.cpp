@@ -1,0 +1,149 @@
+#include "kivo/controls/create_control.h"
+
+#include "kivo/controls/registry.h"
+#include "kivo/store.h"
+#include "kivo/widgets/store_provider.h"
+#include "ui/foundation/debug.h"
+#include "ui/widgets/keyed_subtree.h"
+#include "ui/widgets/sized_box.h"
+
+namespace kivo::controls {
+
+namespace {
+
+quint64 buildCount = 0;
+
+// One control's widget. Keyed by the control's identifier, so a control keeps its element (and
+// the state of its widgets) among siblings that move.
+class ControlWidget : public ui::StatefulWidget {
+  public:
+    explicit ControlWidget(ChildRequest r) : StatefulWidget(ui::ValueKey(r.id)), request(std::move(r)) {}
+    const ChildRequest request;
+    std::unique_ptr<ui::StateBase> createState() const override;
+};
+
+bool sameRequest(const ChildRequest& a, const ChildRequest& b) {
+    return a.id == b.id && a.parentDisabled == b.parentDisabled && a.parentAdaptive == b.parentAdaptive &&
+           a.nextChild == b.nextChild && a.parent == b.parent;
+}
+
+class ControlWidgetState : public ui::State<ControlWidget> {
+  public:
+    void initState() override {
+        store_ = StoreProvider::maybeOf(context());
+        if (!store_) return;
+        readViewModel(store_->state());
+        subscription_ = store_->subscribe([this](const AppState& state) { onState(state); });
+    }
+
+    void didChangeDependencies() override { built_.reset(); }
+
+    void didUpdateWidget(const ControlWidget& old) override {
+        if (!sameRequest(old.request, widget().request)) built_.reset();
+    }
+
+    void dispose() override { subscription_.reset(); }
+
+    ui::WidgetPtr build(ui::BuildContext& context) override {
+        if (!viewModel_) return ui::make<ui::SizedBox>({.width = 0.0, .height = 0.0});
+        if (!built_) built_ = buildWidget(context);
+        return built_;
+    }
+
+  private:
+    // Whether the state still holds exactly the records of the last view model (without
+    // building a new one: most published states change other controls).
+    bool unchangedIn(const AppState& state) const {
+        const Control* control = state.controls.find(widget().request.id);
+        if (!control || !(*control == viewModel_->control)) return false;
+        qsizetype i = 0;
+        for (const QString& childId : control->childIds()) {
+            const Control* child = state.controls.find(childId);
+            if (!child) continue;
+            if (i >= viewModel_->children.size() || !(*child == viewModel_->children[i])) return false;
+            ++i;
+        }
+        return i == viewModel_->children.size();
+    }
+
+    void readViewModel(const AppState& state) {
+        if (state.controls.contains(widget().request.id))
+            viewModel_ = ControlViewModel::fromState(state, widget().request.id, store_);
+    }
+
+    void onState(const AppState& state) {
+        if (!state.controls.contains(widget().request.id)) return;
+        if (viewModel_ && unchangedIn(state)) return;
+        readViewModel(state);
+        built_.reset();
+        setState();
+    }
+
+    ui::WidgetPtr buildWidget(ui::BuildContext& context) {
+        const ChildRequest& r = widget().request;
+        const Control& control = viewModel_->control;
+        AppServicesPtr services = KivoAppServices::maybeOf(context);
+        KivoControlBackend* backend = services ? &services->server() : nullptr;
+
+        ui::Key key;
+        const QString keyText = control.attrString(QStringLiteral("key")).value_or(QString());
+        if (keyText.startsWith(QLatin1String("test:"))) {
+            key = ui::ValueKey(keyText.mid(5));
+        } else if (!keyText.isEmpty() && services) {
+            ui::GlobalKey global;
+            services->globalKeys().insert(keyText, global);
+            key = global;
+        }
+
+        ui::WidgetPtr result;
+        if (services) {
+            for (const ControlFactory& factory : services->config().createControlFactories) {
+                result = factory({.key = key,
+                                  .parent = r.parent,
+                                  .control = control,
+                                  .children = viewModel_->children,
+                                  .parentDisabled = r.parentDisabled,
+                                  .parentAdaptive = r.parentAdaptive,
+                                  .nextChild = r.nextChild,
+                                  .backend = backend});
+                if (result) break;
+            }
+        }
+        if (!result) {
+            ++buildCount;
+            ControlArgs args{.viewModel = *viewModel_,
+                             .parent = r.parent,
+                             .parentDisabled = r.parentDisabled,
+                             .parentAdaptive = r.parentAdaptive,
+                             .nextChild = r.nextChild,
+                             .backend = backend,
+                             .createChild = [](const ChildRequest& child) { return createControl(child); }};
+            result = buildControl(context, args);
+        }
+        if (key) result = ui::make<ui::KeyedSubtree>({.key = key, .child = std::move(result)});
+        return wrapInThemeScope(context, control, std::move(result));
+    }
+
+    ui::WidgetPtr wrapInThemeScope(ui::BuildContext&, const Control&, ui::WidgetPtr widget) { return widget; }
+
+    Store* store_ = nullptr;
+    Store::Subscription subscription_;
+    std::optional<ControlViewModel> viewModel_;
+    ui::WidgetPtr built_;
+};
+
+std::unique_ptr<ui::StateBase> ControlWidget::createState() const {
+    return std::make_unique<ControlWidgetState>();
+}
+
+}  // namespace
+
+ui::WidgetPtr createControl(const ChildRequest& request) {
+    return ui::make<ControlWidget>(request);
+}
+
+quint64 controlBuildCount() {
+    return buildCount;
+}
+
+}  // namespace kivo::controls

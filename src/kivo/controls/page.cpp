@@ -1,0 +1,196 @@
+#include "kivo/controls/page.h"
+
+#include "kivo/app/kivo_app.h"
+#include "kivo/app/kivo_app_services.h"
+#include "kivo/app/route_state.h"
+#include "kivo/controls/control_context.h"
+#include "kivo/controls/page_navigator.h"
+#include "kivo/protocol/json_writer.h"
+#include "kivo/widgets/page_args_scope.h"
+#include "kivo/widgets/store_bindings.h"
+#include "ui/focus/focus_manager.h"
+#include "ui/focus/focus_node.h"
+#include "ui/focus/focus_widget.h"
+#include "ui/foundation/debug.h"
+#include "ui/ios/cupertino_theme_widget.h"
+#include "ui/material/theme.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace kivo::controls {
+
+namespace {
+
+TargetPlatform hostPlatform() {
+#if defined(Q_OS_MACOS)
+    return TargetPlatform::macOS;
+#elif defined(Q_OS_WIN)
+    return TargetPlatform::windows;
+#else
+    return TargetPlatform::linuxOS;
+#endif
+}
+
+std::optional<ui::material::ThemeMode> themeModeFromText(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    const QString t = text->toLower();
+    if (t == u"system") return ui::material::ThemeMode::system;
+    if (t == u"light") return ui::material::ThemeMode::light;
+    if (t == u"dark") return ui::material::ThemeMode::dark;
+    return std::nullopt;
+}
+
+ui::material::ThemeDataPtr pageTheme(const Control&, QStringView, ui::material::Brightness brightness) {
+    return std::make_shared<const ui::material::ThemeData>(
+        ui::material::ThemeData::create({.brightness = brightness}));
+}
+
+QString lifecycleName(Qt::ApplicationState state) {
+    switch (state) {
+        case Qt::ApplicationActive:
+            return QStringLiteral("resume");
+        case Qt::ApplicationInactive:
+            return QStringLiteral("inactive");
+        case Qt::ApplicationHidden:
+            return QStringLiteral("hide");
+        case Qt::ApplicationSuspended:
+            return QStringLiteral("pause");
+    }
+    return QString();
+}
+
+class PageControlState : public ui::State<PageControl> {
+  public:
+    void initState() override {
+        routeListener_ = routeState_.addListener([this] {
+            if (!services_) return;
+            services_->store().dispatch(
+                SetPageRouteAction{.route = routeState_.route(), .server = &services_->server()});
+        });
+        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            QObject::connect(app, &QGuiApplication::applicationStateChanged, &guard_,
+                             [this](Qt::ApplicationState s) { sendLifecycle(lifecycleName(s)); });
+        }
+        // The platform's first route arrives after the first frame, once the window's size is in
+        // the store: the session registers with both.
+        QTimer::singleShot(0, &guard_, [this] {
+            if (mounted() && routeState_.route().isEmpty()) routeState_.setRoute(QStringLiteral("/"));
+        });
+    }
+
+    void didChangeDependencies() override { services_ = KivoAppServices::maybeOf(context()); }
+
+    void dispose() override {
+        routeState_.removeListener(routeListener_);
+        if (keyHandler_ && keyboard_) keyboard_->removeHandler(*keyHandler_);
+        QObject::disconnect(&guard_, nullptr, nullptr, nullptr);
+    }
+
+    ui::WidgetPtr build(ui::BuildContext& context) override {
+        const Control& page = widget().page;
+        ui::debugPrint(QStringLiteral("Page build: ") + page.id());
+        if (services_) services_->globalKeys().clear();
+
+        if (const auto route = page.attrString(u"route"); route && *route != routeState_.route())
+            routeState_.setRoute(*route);
+
+        PageSettings settings{.page = page};
+        settings.platform = page.attrString(u"platform")
+                                ? targetPlatformFromText(page.attrString(u"platform"))
+                                : hostPlatform();
+        settings.adaptive = page.isAdaptive();
+        settings.design = settings.adaptive.value_or(false) && (settings.platform == TargetPlatform::iOS ||
+                                                                settings.platform == TargetPlatform::macOS)
+                              ? PageDesign::cupertino
+                              : PageDesign::material;
+        settings.themeMode = themeModeFromText(page.attrString(u"thememode"));
+        if (!settings.themeMode) {
+            if (const KivoAppContext* outer = KivoAppContext::of(context))
+                settings.themeMode = outer->themeMode;
+        }
+        settings.hideLoadingPage = services_ && services_->hideLoadingPage();
+
+        if (page.attrBool(u"onkeyboardevent", false)) installKeyHandler(context);
+
+        return withPageArgs([settings, memory = navigator_](ui::BuildContext&, const PageArgsModel& args) {
+            ui::debugPrint(QStringLiteral("Page fonts build: ") + settings.page.id());
+            return ui::make<PageArgsScope>(
+                {.pageArgs = args,
+                 .child =
+                     withPageMedia([settings, memory](ui::BuildContext&, const PageMediaViewModel& media) {
+                         return buildApplication(settings, media.displayBrightness, memory);
+                     })});
+        });
+    }
+
+  private:
+    static ui::WidgetPtr buildApplication(PageSettings settings, Brightness brightness,
+                                          const std::shared_ptr<NavigatorMemory>& memory) {
+        settings.displayBrightness = brightness;
+        const Control& page = settings.page;
+        settings.lightTheme = pageTheme(page, u"theme", ui::material::Brightness::light);
+        settings.darkTheme = pageTheme(page, page.attrString(u"darktheme") ? u"darktheme" : u"theme",
+                                       ui::material::Brightness::dark);
+        const ui::material::ThemeDataPtr active = settings.activeTheme();
+        ui::WidgetPtr app = buildPageNavigator(settings, memory);
+        app = ui::make<ui::ios::CupertinoTheme>(
+            {.data = ui::ios::cupertinoThemeFromMaterial(*active), .child = app});
+        app = ui::make<ui::material::AnimatedTheme>(
+            {.data = active, .duration = std::chrono::milliseconds(200), .child = app});
+        return ui::make<KivoAppContext>({.themeMode = settings.themeMode, .child = app});
+    }
+
+    void installKeyHandler(ui::BuildContext& context) {
+        if (keyHandler_) return;
+        const auto* focus = context.getInheritedWidgetOfExactType<ui::InheritedFocusNode>();
+        ui::FocusManager* manager = focus && focus->node ? focus->node->manager() : nullptr;
+        if (!manager) return;
+        keyboard_ = &manager->keyboard();
+        keyHandler_ = keyboard_->addHandler([this](const ui::KeyEvent& e) {
+            if (e.kind != ui::KeyEventKind::down || e.isModifierKey() || !services_) return;
+            JsonWriter w;
+            w.beginObject()
+                .key(u"key")
+                .string(e.label)
+                .key(u"shift")
+                .boolean(e.shift)
+                .key(u"ctrl")
+                .boolean(e.ctrl)
+                .key(u"alt")
+                .boolean(e.alt)
+                .key(u"meta")
+                .boolean(e.meta)
+                .endObject();
+            services_->server().triggerControlEvent(QStringLiteral("page"), QStringLiteral("keyboard_event"),
+                                                    w.text());
+        });
+    }
+
+    void sendLifecycle(const QString& name) {
+        if (name.isEmpty() || !services_ || !services_->store().state().isRegistered) return;
+        services_->server().triggerControlEvent(QStringLiteral("page"),
+                                                QStringLiteral("app_lifecycle_state_change"), name);
+    }
+
+    RouteState routeState_;
+    int routeListener_ = 0;
+    AppServicesPtr services_;
+    std::shared_ptr<NavigatorMemory> navigator_ = std::make_shared<NavigatorMemory>();
+    ui::HardwareKeyboard* keyboard_ = nullptr;
+    std::optional<int> keyHandler_;
+    QObject guard_;
+};
+
+}  // namespace
+
+std::unique_ptr<ui::StateBase> PageControl::createState() const {
+    return std::make_unique<PageControlState>();
+}
+
+ui::WidgetPtr buildPage(const ControlContext& c) {
+    return std::make_shared<PageControl>(c.control());
+}
+
+}  // namespace kivo::controls

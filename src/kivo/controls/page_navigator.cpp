@@ -1,0 +1,151 @@
+#include "kivo/controls/page_navigator.h"
+
+#include "kivo/app/kivo_app_services.h"
+#include "kivo/app/loading_page.h"
+#include "kivo/controls/create_control.h"
+#include "kivo/controls/page_media.h"
+#include "kivo/controls/view.h"
+#include "kivo/widgets/store_provider.h"
+#include "ui/foundation/debug.h"
+#include "ui/material/page_transitions.h"
+#include "ui/widgets/colored_box.h"
+#include "ui/widgets/navigation/navigator.h"
+#include "ui/widgets/navigation/page_transition.h"
+#include "ui/widgets/stack.h"
+
+namespace kivo::controls {
+
+namespace {
+
+using RoutesModel = std::optional<RoutesViewModel>;
+
+ui::material::TargetPlatform toolkitPlatform(TargetPlatform p) {
+    switch (p) {
+        case TargetPlatform::android:
+            return ui::material::TargetPlatform::android;
+        case TargetPlatform::fuchsia:
+            return ui::material::TargetPlatform::fuchsia;
+        case TargetPlatform::iOS:
+            return ui::material::TargetPlatform::iOS;
+        case TargetPlatform::linuxOS:
+            return ui::material::TargetPlatform::linuxOS;
+        case TargetPlatform::macOS:
+            return ui::material::TargetPlatform::macOS;
+        case TargetPlatform::windows:
+            return ui::material::TargetPlatform::windows;
+    }
+    return ui::material::TargetPlatform::linuxOS;
+}
+
+QString routeKey(const Control& view) {
+    return view.attrString(u"route").value_or(view.id());
+}
+
+ui::PagePtr page(const QString& key, ui::WidgetPtr child, ui::PageTransition transition,
+                 std::chrono::milliseconds duration, bool fullscreenDialog) {
+    return std::make_shared<ui::Page>(ui::Page::Args{
+        .key = ui::ValueKey(key),
+        .name = key,
+        .builder = [child](ui::BuildContext&) { return child; },
+        .transition = std::move(transition),
+        .duration = duration,
+        .fullscreenDialog = fullscreenDialog,
+    });
+}
+
+ui::WidgetPtr navigatorFor(ui::BuildContext& context, const RoutesViewModel& vm, const PageSettings& settings,
+                           NavigatorMemory& memory) {
+    ui::debugPrint(QStringLiteral("_buildNavigator build"));
+    AppServicesPtr services = KivoAppServices::maybeOf(context);
+    const bool hideLoading = settings.hideLoadingPage;
+    const bool disabled = settings.page.isDisabled();
+    std::vector<ui::PagePtr> pages;
+
+    if (vm.views.isEmpty()) {
+        ui::WidgetPtr body = std::make_shared<PageMedia>();
+        if (!hideLoading)
+            body = ui::make<ui::Stack>({.children = {body, ui::make<LoadingPage>({.isLoading = vm.isLoading,
+                                                                                  .message = vm.error})}});
+        pages.push_back(page(QStringLiteral("__loading"), body, ui::PageTransitions::none(),
+                             std::chrono::milliseconds(0), false));
+    } else {
+        ui::WidgetPtr loadingPage;
+        if ((vm.isLoading || !vm.error.isEmpty()) && !hideLoading)
+            loadingPage = ui::make<LoadingPage>({.isLoading = vm.isLoading, .message = vm.error});
+        const bool first = !memory.lastRoutes.has_value();
+        QStringList routes;
+        const ui::PageTransition themed = ui::material::routeTransitionFor(
+            settings.activeTheme()->pageTransitionsTheme.transitionFor(toolkitPlatform(settings.platform)));
+        for (qsizetype i = 0; i < vm.views.size(); ++i) {
+            const Control& view = vm.views[i];
+            const QString key = routeKey(view);
+            routes.append(key);
+            ui::WidgetList overlays;
+            if (i == vm.views.size() - 1) {
+                for (const Control& c : vm.offstageControls) {
+                    if (c.isNonVisual()) continue;
+                    overlays.push_back(createControl({.parent = vm.page,
+                                                      .id = c.id(),
+                                                      .parentDisabled = disabled,
+                                                      .parentAdaptive = settings.adaptive}));
+                }
+                overlays.push_back(std::make_shared<PageMedia>());
+            }
+            auto child = ui::make<ViewControl>({.key = ui::ValueKey(view.id()),
+                                                .viewId = view.id(),
+                                                .settings = settings,
+                                                .overlayWidgets = std::move(overlays),
+                                                .loadingPage = loadingPage});
+            const bool fullscreen = view.attrBool(u"fullscreendialog", false);
+            if (first)
+                pages.push_back(
+                    page(key, child, ui::PageTransitions::none(), std::chrono::milliseconds(0), false));
+            else
+                pages.push_back(page(key, child,
+                                     fullscreen ? ui::PageTransitions::fullscreenDialog() : themed,
+                                     std::chrono::milliseconds(300), fullscreen));
+        }
+        memory.lastRoutes = routes;
+    }
+
+    std::weak_ptr<AppServices> weak = services;
+    ui::WidgetPtr navigator = ui::make<ui::Navigator>(
+        {.key = memory.navigatorKey,
+         .pages = std::move(pages),
+         .onPopPage = [weak](ui::Route& route, const QVariant&) {
+             if (auto s = weak.lock())
+                 s->server().triggerControlEvent(QStringLiteral("page"), QStringLiteral("view_pop"),
+                                                 route.name());
+             return false;
+         }});
+
+    for (const Control& c : vm.offstageControls) {
+        if (!c.isNonVisual()) continue;
+        navigator = createControl({.parent = vm.page,
+                                   .id = c.id(),
+                                   .parentDisabled = disabled,
+                                   .parentAdaptive = settings.adaptive,
+                                   .nextChild = navigator});
+    }
+    return navigator;
+}
+
+}  // namespace
+
+ui::WidgetPtr buildPageNavigator(const PageSettings& settings, std::shared_ptr<NavigatorMemory> memory) {
+    return ui::make<StoreConnector<RoutesModel>>(
+        {.converter = [](Store&, const AppState& state) -> RoutesModel {
+             try {
+                 return RoutesViewModel::fromState(state);
+             } catch (const KivoError&) {
+                 return std::nullopt;
+             }
+         },
+         .skip = {},
+         .builder = [settings, memory](ui::BuildContext& context, const RoutesModel& vm) -> ui::WidgetPtr {
+             if (!vm) return ui::make<ui::ColoredBox>({});
+             return navigatorFor(context, *vm, settings, *memory);
+         }});
+}
+
+}  // namespace kivo::controls
