@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QEvent>
 
+#include <algorithm>
+
 namespace kivo {
 
 WindowEvents* WindowEvents::of(QWindow* window) {

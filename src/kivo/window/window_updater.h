@@ -14,6 +14,7 @@
 // it, so a page rebuilt with the same attributes touches nothing. The page holds one updater for
 // its lifetime (a new page starts with nothing applied) and hands it the attributes at each build:
 //
+//   WindowUpdater updater(std::make_shared<QtWindowOperations>(quickWindow));
 //   updater.update(readWindowAttributes(page), pageArgs);
 //
 // Rules beyond "apply what changed":
