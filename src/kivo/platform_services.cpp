@@ -1,6 +1,7 @@
 #include "kivo/platform_services.h"
 
 #include "kivo/errors.h"
+#include "kivo/window/window_media_data_reader.h"
 #include "ui/foundation/debug.h"
 
 #include <QClipboard>
@@ -58,18 +59,7 @@ void QtPlatformServices::windowToFront() {
 }
 
 void QtPlatformServices::readWindowMedia(std::function<void(const WindowMediaData&)> done) {
-    WindowMediaData data;
-    if (window_) {
-        const QWindow::Visibility v = window_->visibility();
-        data.isMaximized = v == QWindow::Maximized;
-        data.isMinimized = v == QWindow::Minimized;
-        data.isFullScreen = v == QWindow::FullScreen;
-        data.isFocused = window_->isActive();
-        data.width = window_->width();
-        data.height = window_->height();
-        data.top = window_->y();
-        data.left = window_->x();
-    }
+    const WindowMediaData data = getWindowMediaData(window_);
     // Window-manager answers arrive later on the event loop; keep that shape here too.
     QTimer::singleShot(0, [data, done = std::move(done)] { done(data); });
 }
