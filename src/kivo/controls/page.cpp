@@ -8,15 +8,20 @@
 #include "kivo/protocol/json_writer.h"
 #include "kivo/widgets/page_args_scope.h"
 #include "kivo/widgets/store_bindings.h"
+#include "kivo/window/qt_window_operations.h"
+#include "kivo/window/window_attributes.h"
+#include "kivo/window/window_updater.h"
 #include "ui/focus/focus_manager.h"
 #include "ui/focus/focus_node.h"
 #include "ui/focus/focus_widget.h"
 #include "ui/foundation/debug.h"
 #include "ui/ios/cupertino_theme_widget.h"
 #include "ui/material/theme.h"
+#include "ui/widgets/media_query.h"
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QTimer>
 
 namespace kivo::controls {
@@ -114,7 +119,16 @@ class PageControlState : public ui::State<PageControl> {
 
         if (page.attrBool(u"onkeyboardevent", false)) installKeyHandler(context);
 
-        return withPageArgs([settings, memory = navigator_](ui::BuildContext&, const PageArgsModel& args) {
+        if (!windowUpdater_) {
+            if (QQuickWindow* window = ui::WindowMediaQuery::windowOf(context))
+                windowUpdater_ = std::make_unique<WindowUpdater>(std::make_shared<QtWindowOperations>(window));
+        }
+        const WindowAttributes window = readWindowAttributes(page);
+        WindowUpdater* updater = windowUpdater_.get();
+
+        return withPageArgs([settings, window, updater, memory = navigator_](ui::BuildContext&,
+                                                                            const PageArgsModel& args) {
+            if (updater) updater->update(window, args);
             ui::debugPrint(QStringLiteral("Page fonts build: ") + settings.page.id());
             return ui::make<PageArgsScope>(
                 {.pageArgs = args,
@@ -180,6 +194,7 @@ class PageControlState : public ui::State<PageControl> {
     std::shared_ptr<NavigatorMemory> navigator_ = std::make_shared<NavigatorMemory>();
     ui::HardwareKeyboard* keyboard_ = nullptr;
     std::optional<int> keyHandler_;
+    std::unique_ptr<WindowUpdater> windowUpdater_;
     QObject guard_;
 };
 

@@ -6,6 +6,7 @@
 #include "kivo/controls/page_media.h"
 #include "kivo/controls/view.h"
 #include "kivo/widgets/store_provider.h"
+#include "kivo/window/window_media.h"
 #include "ui/foundation/debug.h"
 #include "ui/material/page_transitions.h"
 #include "ui/widgets/colored_box.h"
@@ -81,6 +82,12 @@ ui::WidgetPtr navigatorFor(ui::BuildContext& context, const RoutesViewModel& vm,
             const QString key = routeKey(view);
             routes.append(key);
             ui::WidgetList overlays;
+            if (i == 0 && services) {
+                Store* store = &services->store();
+                overlays.push_back(ui::make<WindowMedia>(
+                    {.dispatch = [store](const Action& a) { return store->dispatch(a); },
+                     .server = &services->server()}));
+            }
             if (i == vm.views.size() - 1) {
                 for (const Control& c : vm.offstageControls) {
                     if (c.isNonVisual()) continue;

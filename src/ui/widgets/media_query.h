@@ -64,6 +64,13 @@ class WindowMediaQuery : public StatefulWidget {
     const WidgetPtr child;
 
     std::unique_ptr<StateBase> createState() const override;
+
+    // The window of the nearest WindowMediaQuery above `context` (the window the tree is shown
+    // in), or null.
+    static QQuickWindow* windowOf(const BuildContext& context) {
+        const auto* w = context.findAncestorWidgetOfExactType<WindowMediaQuery>();
+        return w ? w->window : nullptr;
+    }
 };
 
 }  // namespace ui
