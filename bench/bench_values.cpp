@@ -98,12 +98,21 @@ int main(int argc, char** argv) {
         cold.push_back(microseconds([&] { parseTheme(page, u"theme", Brightness::light); }));
         cached.push_back(microseconds([&] { parseTheme(page, u"theme", Brightness::light); }));
     }
+    // Floor: an empty theme object, which only builds the fresh base theme and its iOS-style theme.
+    const Control emptyPage(QStringLiteral("page"), QString(), QStringLiteral("page"), std::nullopt, {},
+                            AttrMap::fromEntries({{QStringLiteral("theme"), QStringLiteral("{}")}}));
+    std::vector<double> empty;
+    for (int i = 0; i < 50; ++i) {
+        themeCache().clear();
+        empty.push_back(microseconds([&] { parseTheme(emptyPage, u"theme", Brightness::light); }));
+    }
     const double themeCold = median(cold);
     const double themeCached = median(cached);
     std::printf("full theme fixture (microseconds per read, median of 50)\n");
     std::printf("  first read in the process %10.1f\n", first);
     std::printf("  cold                      %10.1f\n", themeCold);
     std::printf("  cached                    %10.1f\n", themeCached);
+    std::printf("  floor: empty object, cold %10.1f\n", median(empty));
 
     const ThemeData theme = ThemeData::light();
     const ColorScheme* scheme = &theme.colorScheme;
