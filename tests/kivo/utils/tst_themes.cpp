@@ -117,7 +117,8 @@ const char* const kParent = R"({"color_scheme_seed": "green", "font_family": "La
     "card_theme": {"elevation": 4, "shape": {"type": "stadium"}, "margin": 3},
     "dialog_theme": {"elevation": 12},
     "appbar_theme": {"elevation": 3, "center_title": true},
-    "tabs_theme": {"divider_color": "red"}})";
+    "tabs_theme": {"divider_color": "red"}, "page_transitions": {"windows": "none"},
+    "visual_density": "comfortable"})";
 
 const QColor kBlue(0x21, 0x96, 0xF3);
 const QColor kRed(0xF4, 0x43, 0x36);
@@ -199,6 +200,11 @@ void TestThemes::edgeCases_data() {
         "transition.linux", int(PageTransition::openUpwards));
     row("transitions: unknown is default", R"({"page_transitions": {"android": "slide"}})", "", false,
         "transition.android", int(PageTransition::fadeUpwards));
+    row("transitions: absent keeps parent's", "{}", "", true, "transition.windows",
+        int(PageTransition::none));
+    row("transitions: given replace parent's", R"({"page_transitions": {}})", "", true, "transition.windows",
+        int(PageTransition::zoom));
+    row("density: absent keeps parent's", "{}", "", true, "density", -1.0);
     row("tabs: label size by default", R"({"tabs_theme": {"label_color": "red"}})", "", true,
         "tabs.indicatorSize", int(TabBarIndicatorSize::label));
     row("tabs: no indicator of its own", R"({"tabs_theme": {"label_color": "red"}})", "", true,
