@@ -92,11 +92,12 @@ int main(int argc, char** argv) {
 
     // The first read pays one-time set-up (tables, fonts); it is shown apart.
     const double first = microseconds([&] { parseTheme(page, u"theme", Brightness::light); });
-    std::vector<double> cold, cached;
+    std::vector<double> cold, cached, shared;
     for (int i = 0; i < 50; ++i) {
         themeCache().clear();
         cold.push_back(microseconds([&] { parseTheme(page, u"theme", Brightness::light); }));
         cached.push_back(microseconds([&] { parseTheme(page, u"theme", Brightness::light); }));
+        shared.push_back(microseconds([&] { parseSharedTheme(page, u"theme", Brightness::light); }));
     }
     // Floor: an empty theme object, which only builds the fresh base theme and its iOS-style theme.
     const Control emptyPage(QStringLiteral("page"), QString(), QStringLiteral("page"), std::nullopt, {},
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     std::printf("  first read in the process %10.1f\n", first);
     std::printf("  cold                      %10.1f\n", themeCold);
     std::printf("  cached                    %10.1f\n", themeCached);
+    std::printf("  cached, shared            %10.1f\n", median(shared));
     std::printf("  floor: empty object, cold %10.1f\n", median(empty));
 
     const ThemeData theme = ThemeData::light();

@@ -9,21 +9,20 @@ bool ThemeCache::sameParent(const Entry& e, const ThemeData* parent) {
     return *e.parent == *parent;
 }
 
-std::optional<ThemeData> ThemeCache::find(const Key& key, const ThemeData* parent) {
+std::shared_ptr<const ThemeData> ThemeCache::find(const Key& key, const ThemeData* parent) {
     std::lock_guard lock(mutex_);
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         if (it->key != key || !sameParent(*it, parent)) continue;
         entries_.splice(entries_.begin(), entries_, it);
-        return *entries_.front().theme;
+        return entries_.front().theme;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
-void ThemeCache::insert(const Key& key, const ThemeData* parent, const ThemeData& theme) {
-    auto kept = std::make_shared<const ThemeData>(theme);
+void ThemeCache::insert(const Key& key, const ThemeData* parent, std::shared_ptr<const ThemeData> theme) {
     auto parentCopy = parent ? std::make_shared<const ThemeData>(*parent) : nullptr;
     std::lock_guard lock(mutex_);
-    entries_.push_front(Entry{key, std::move(parentCopy), std::move(kept)});
+    entries_.push_front(Entry{key, std::move(parentCopy), std::move(theme)});
     while (int(entries_.size()) > capacity_) entries_.pop_back();
 }
 

@@ -25,9 +25,12 @@ class ThemeCache {
 
     explicit ThemeCache(int capacity = 16) : capacity_(capacity) {}
 
-    std::optional<ui::material::ThemeData> find(const Key& key, const ui::material::ThemeData* parent);
+    // The kept theme, the same object each time it is found; null when none is kept.
+    std::shared_ptr<const ui::material::ThemeData> find(const Key& key,
+                                                        const ui::material::ThemeData* parent);
     // Keeps `theme`; the least recently used theme goes when more than `capacity` are kept.
-    void insert(const Key& key, const ui::material::ThemeData* parent, const ui::material::ThemeData& theme);
+    void insert(const Key& key, const ui::material::ThemeData* parent,
+                std::shared_ptr<const ui::material::ThemeData> theme);
     void clear();
     int size() const;
 

@@ -185,24 +185,31 @@ ThemeData themeFromJson(const QJsonValue& json, std::optional<Brightness> bright
     return theme;
 }
 
-ThemeData parseTheme(const Control& control, QStringView name, std::optional<Brightness> brightness,
-                     const ThemeData* parentTheme) {
+std::shared_ptr<const ThemeData> parseSharedTheme(const Control& control, QStringView name,
+                                                  std::optional<Brightness> brightness,
+                                                  const ThemeData* parentTheme) {
     const std::optional<QString> text = control.attrString(name);
     const ThemeCache::Key key{text.value_or(QString()), text.has_value(), brightness};
-    if (auto kept = themeCache().find(key, parentTheme)) return *kept;
-    ThemeData theme;
+    if (auto kept = themeCache().find(key, parentTheme)) return kept;
+    std::shared_ptr<const ThemeData> theme;
     try {
         const std::optional<ThemeData> read = readJsonAttr(control, name, [&](const QJsonValue& json) {
             return std::optional<ThemeData>(themeFromJson(json, brightness, parentTheme));
         });
-        theme = read ? *read : themeFromJson(QJsonObject(), brightness, parentTheme);
+        theme = std::make_shared<const ThemeData>(
+            read ? *read : themeFromJson(QJsonObject(), brightness, parentTheme));
     } catch (const ParseError& e) {
         ui::debugPrint(QStringLiteral("Theme attribute \"%1\" ignored, using the default theme: %2")
                            .arg(name, e.message()));
-        theme = themeFromJson(QJsonObject(), brightness, parentTheme);
+        theme = std::make_shared<const ThemeData>(themeFromJson(QJsonObject(), brightness, parentTheme));
     }
     themeCache().insert(key, parentTheme, theme);
     return theme;
+}
+
+ThemeData parseTheme(const Control& control, QStringView name, std::optional<Brightness> brightness,
+                     const ThemeData* parentTheme) {
+    return *parseSharedTheme(control, name, brightness, parentTheme);
 }
 
 ui::ios::CupertinoThemeData parseCupertinoTheme(const Control& control, QStringView name,

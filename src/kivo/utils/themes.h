@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The theme grammar: one JSON object describing a whole Material theme (seed or swatch, colour
@@ -41,6 +42,11 @@ ui::material::ThemeData themeFromJson(const QJsonValue& json,
 ui::material::ThemeData parseTheme(const Control& control, QStringView name,
                                    std::optional<ui::material::Brightness> brightness,
                                    const ui::material::ThemeData* parentTheme = nullptr);
+// The same theme shared: a kept theme comes back as the same object, so holders can tell an
+// unchanged theme by identity.
+std::shared_ptr<const ui::material::ThemeData> parseSharedTheme(
+    const Control& control, QStringView name, std::optional<ui::material::Brightness> brightness,
+    const ui::material::ThemeData* parentTheme = nullptr);
 
 // The iOS-style theme of the attribute `name`: parseTheme without a parent, then the iOS-style
 // theme the toolkit derives from it, fixed by fixCupertinoTheme.

@@ -373,6 +373,10 @@ void TestThemes::cacheHitReturnsEqualTheme() {
     QCOMPARE(themeCache().size(), 1);
     QCOMPARE(second, first);
     QCOMPARE(first, themeFromJson(fixture(), Brightness::light));
+    // Shared, a kept theme is the same object.
+    const auto shared = parseSharedTheme(control, u"theme", Brightness::light);
+    QCOMPARE(parseSharedTheme(control, u"theme", Brightness::light).get(), shared.get());
+    QCOMPARE(*shared, first);
 
     // Another brightness is another theme.
     const ThemeData dark = parseTheme(control, u"theme", Brightness::dark);
