@@ -35,6 +35,11 @@ QVariant opt(const std::optional<T>& v) {
 }
 
 template <class E>
+std::optional<int> asInt(const std::optional<E>& v) {
+    return v ? std::optional<int>(int(*v)) : std::nullopt;
+}
+
+template <class E>
 QVariant optEnum(const std::optional<E>& v) {
     return v ? QVariant(int(*v)) : QVariant();
 }
@@ -103,6 +108,8 @@ class TestThemeComponents : public QObject {
     void fixtureValues();
     void tabBarIndicator_data();
     void tabBarIndicator();
+    void keywords_data();
+    void keywords();
 
   private:
     ThemeIconLookup previousLookup_;
@@ -297,6 +304,86 @@ void TestThemeComponents::tabBarIndicator() {
     const ThemeData tab =
         themeFromJson(json(R"({"tabs_theme": {"indicator_tab_size": true}})"), Brightness::light);
     QCOMPARE(tab.tabBarTheme.indicatorSize, std::optional(TabBarIndicatorSize::tab));
+}
+
+void TestThemeComponents::keywords_data() {
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+    const auto rows = [](const char* component, const char* key,
+                         std::initializer_list<std::pair<const char*, int>> values) {
+        for (const auto& [text, value] : values)
+            QTest::addRow("%s.%s %s", component, key, text) << component << key << text << value;
+    };
+    using SB = SnackBarBehavior;
+    using DD = DismissDirection;
+    using TM = TooltipTriggerMode;
+    using LB = NavigationDestinationLabelBehavior;
+    using SI = SliderInteraction;
+    using PP = PopupMenuPosition;
+    using TC = TextCapitalization;
+    rows("snackbar_theme", "behavior", {{"fixed", int(SB::fixed)}, {"floating", int(SB::floating)}});
+    rows("snackbar_theme", "dismiss_direction",
+         {{"vertical", int(DD::vertical)},
+          {"horizontal", int(DD::horizontal)},
+          {"endToStart", int(DD::endToStart)},
+          {"startToEnd", int(DD::startToEnd)},
+          {"up", int(DD::up)},
+          {"down", int(DD::down)},
+          {"none", int(DD::none)}});
+    rows("tooltip_theme", "trigger_mode",
+         {{"manual", int(TM::manual)}, {"longPress", int(TM::longPress)}, {"tap", int(TM::tap)}});
+    rows("navigation_bar_theme", "label_behavior",
+         {{"alwaysShow", int(LB::alwaysShow)},
+          {"alwaysHide", int(LB::alwaysHide)},
+          {"onlyShowSelected", int(LB::onlyShowSelected)}});
+    rows("slider_theme", "interaction",
+         {{"tapAndSlide", int(SI::tapAndSlide)},
+          {"tapOnly", int(SI::tapOnly)},
+          {"slideOnly", int(SI::slideOnly)},
+          {"slideThumb", int(SI::slideThumb)}});
+    rows("popup_menu_theme", "menu_position", {{"over", int(PP::over)}, {"under", int(PP::under)}});
+    rows("search_bar_theme", "text_capitalization",
+         {{"words", int(TC::words)},
+          {"sentences", int(TC::sentences)},
+          {"characters", int(TC::characters)},
+          {"none", int(TC::none)}});
+    rows("chip_theme", "brightness", {{"dark", int(Brightness::dark)}, {"LIGHT", int(Brightness::light)}});
+    rows("navigation_rail_theme", "label_type",
+         {{"none", int(NavigationRailLabelType::none)},
+          {"selected", int(NavigationRailLabelType::selected)},
+          {"all", int(NavigationRailLabelType::all)}});
+}
+
+void TestThemeComponents::keywords() {
+    QFETCH(QString, component);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    static const QMap<QString, std::function<std::optional<int>(const ThemeData&)>> read = {
+        {"snackbar_theme.behavior", [](const ThemeData& t) { return asInt(t.snackBarTheme.behavior); }},
+        {"snackbar_theme.dismiss_direction",
+         [](const ThemeData& t) { return asInt(t.snackBarTheme.dismissDirection); }},
+        {"tooltip_theme.trigger_mode", [](const ThemeData& t) { return asInt(t.tooltipTheme.triggerMode); }},
+        {"navigation_bar_theme.label_behavior",
+         [](const ThemeData& t) { return asInt(t.navigationBarTheme.labelBehavior); }},
+        {"slider_theme.interaction",
+         [](const ThemeData& t) { return asInt(t.sliderTheme.allowedInteraction); }},
+        {"popup_menu_theme.menu_position",
+         [](const ThemeData& t) { return asInt(t.popupMenuTheme.position); }},
+        {"search_bar_theme.text_capitalization",
+         [](const ThemeData& t) { return asInt(t.searchBarTheme.textCapitalization); }},
+        {"chip_theme.brightness", [](const ThemeData& t) { return asInt(t.chipTheme.brightness); }},
+        {"navigation_rail_theme.label_type",
+         [](const ThemeData& t) { return asInt(t.navigationRailTheme.labelType); }},
+    };
+    QJsonObject one;
+    one.insert(key, text);
+    QJsonObject themeJson;
+    themeJson.insert(component, one);
+    const ThemeData theme = themeFromJson(themeJson, Brightness::light);
+    QCOMPARE(read[component + "." + key](theme), std::optional<int>(expected));
 }
 
 QTEST_GUILESS_MAIN(TestThemeComponents)
