@@ -2,8 +2,12 @@
 
 #include "kivo/controls/registry.h"
 #include "kivo/store.h"
+#include "kivo/utils/page_values.h"
+#include "kivo/utils/themes.h"
+#include "kivo/widgets/store_bindings.h"
 #include "kivo/widgets/store_provider.h"
 #include "ui/foundation/debug.h"
+#include "ui/material/theme.h"
 #include "ui/widgets/keyed_subtree.h"
 #include "ui/widgets/sized_box.h"
 
@@ -124,7 +128,34 @@ class ControlWidgetState : public ui::State<ControlWidget> {
         return wrapInThemeScope(context, control, std::move(result));
     }
 
-    ui::WidgetPtr wrapInThemeScope(ui::BuildContext&, const Control&, ui::WidgetPtr widget) { return widget; }
+    // A control with "theme" or "themeMode" re-themes its subtree: built on the inherited theme
+    // without a mode, from scratch with one (the display's brightness for "system").
+    static ui::WidgetPtr wrapInThemeScope(ui::BuildContext& context, const Control& control,
+                                          ui::WidgetPtr widget) {
+        if (control.id() == u"page") return widget;
+        const std::optional<ui::material::ThemeMode> mode =
+            themeModeFromText(control.attrString(u"thememode"));
+        if (!mode && !control.attrString(u"theme")) return widget;
+        if (!mode) {
+            const ui::material::ThemeData& parent = ui::material::Theme::of(context);
+            return ui::make<ui::material::Theme>(
+                {.data = parseSharedTheme(control, u"theme", std::nullopt, &parent),
+                 .child = std::move(widget)});
+        }
+        if (*mode == ui::material::ThemeMode::system) {
+            return withPageMedia([control, widget](ui::BuildContext&, const PageMediaViewModel& media) {
+                const auto brightness = media.displayBrightness == Brightness::dark
+                                            ? ui::material::Brightness::dark
+                                            : ui::material::Brightness::light;
+                return ui::make<ui::material::Theme>(
+                    {.data = parseSharedTheme(control, u"theme", brightness), .child = widget});
+            });
+        }
+        const auto brightness = *mode == ui::material::ThemeMode::dark ? ui::material::Brightness::dark
+                                                                       : ui::material::Brightness::light;
+        return ui::make<ui::material::Theme>(
+            {.data = parseSharedTheme(control, u"theme", brightness), .child = std::move(widget)});
+    }
 
     Store* store_ = nullptr;
     Store::Subscription subscription_;

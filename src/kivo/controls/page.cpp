@@ -6,6 +6,8 @@
 #include "kivo/controls/control_context.h"
 #include "kivo/controls/page_navigator.h"
 #include "kivo/protocol/json_writer.h"
+#include "kivo/utils/page_values.h"
+#include "kivo/utils/themes.h"
 #include "kivo/widgets/page_args_scope.h"
 #include "kivo/widgets/store_bindings.h"
 #include "kivo/window/qt_window_operations.h"
@@ -36,20 +38,6 @@ TargetPlatform hostPlatform() {
 #else
     return TargetPlatform::linuxOS;
 #endif
-}
-
-std::optional<ui::material::ThemeMode> themeModeFromText(const std::optional<QString>& text) {
-    if (!text) return std::nullopt;
-    const QString t = text->toLower();
-    if (t == u"system") return ui::material::ThemeMode::system;
-    if (t == u"light") return ui::material::ThemeMode::light;
-    if (t == u"dark") return ui::material::ThemeMode::dark;
-    return std::nullopt;
-}
-
-ui::material::ThemeDataPtr pageTheme(const Control&, QStringView, ui::material::Brightness brightness) {
-    return std::make_shared<const ui::material::ThemeData>(
-        ui::material::ThemeData::create({.brightness = brightness}));
 }
 
 QString lifecycleName(Qt::ApplicationState state) {
@@ -121,13 +109,14 @@ class PageControlState : public ui::State<PageControl> {
 
         if (!windowUpdater_) {
             if (QQuickWindow* window = ui::WindowMediaQuery::windowOf(context))
-                windowUpdater_ = std::make_unique<WindowUpdater>(std::make_shared<QtWindowOperations>(window));
+                windowUpdater_ =
+                    std::make_unique<WindowUpdater>(std::make_shared<QtWindowOperations>(window));
         }
         const WindowAttributes window = readWindowAttributes(page);
         WindowUpdater* updater = windowUpdater_.get();
 
         return withPageArgs([settings, window, updater, memory = navigator_](ui::BuildContext&,
-                                                                            const PageArgsModel& args) {
+                                                                             const PageArgsModel& args) {
             if (updater) updater->update(window, args);
             ui::debugPrint(QStringLiteral("Page fonts build: ") + settings.page.id());
             return ui::make<PageArgsScope>(
@@ -144,13 +133,20 @@ class PageControlState : public ui::State<PageControl> {
                                           const std::shared_ptr<NavigatorMemory>& memory) {
         settings.displayBrightness = brightness;
         const Control& page = settings.page;
-        settings.lightTheme = pageTheme(page, u"theme", ui::material::Brightness::light);
-        settings.darkTheme = pageTheme(page, page.attrString(u"darktheme") ? u"darktheme" : u"theme",
-                                       ui::material::Brightness::dark);
+        const QStringView darkName = page.attrString(u"darktheme") ? u"darktheme" : u"theme";
+        settings.lightTheme = parseSharedTheme(page, u"theme", ui::material::Brightness::light);
+        settings.darkTheme = parseSharedTheme(page, darkName, ui::material::Brightness::dark);
         const ui::material::ThemeDataPtr active = settings.activeTheme();
         ui::WidgetPtr app = buildPageNavigator(settings, memory);
-        app = ui::make<ui::ios::CupertinoTheme>(
-            {.data = ui::ios::cupertinoThemeFromMaterial(*active), .child = app});
+        // Both widget sets are themed: the iOS-style theme follows the Material one, or the other
+        // way round in the iOS-style design.
+        const ui::ios::CupertinoThemeData cupertino =
+            settings.design == PageDesign::cupertino
+                ? parseCupertinoTheme(page, settings.usesLightTheme() ? u"theme" : darkName,
+                                      settings.usesLightTheme() ? ui::material::Brightness::light
+                                                                : ui::material::Brightness::dark)
+                : ui::ios::cupertinoThemeFromMaterial(*active);
+        app = ui::make<ui::ios::CupertinoTheme>({.data = cupertino, .child = app});
         app = ui::make<ui::material::AnimatedTheme>(
             {.data = active, .duration = std::chrono::milliseconds(200), .child = app});
         return ui::make<KivoAppContext>({.themeMode = settings.themeMode, .child = app});

@@ -121,4 +121,13 @@ LocaleConfiguration parseLocaleConfiguration(const Control& control) {
         .value_or(localeConfigurationFromJSON(QJsonValue()));
 }
 
+std::optional<ui::material::ThemeMode> themeModeFromText(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    const QString t = text->toLower();
+    if (t == u"system") return ui::material::ThemeMode::system;
+    if (t == u"light") return ui::material::ThemeMode::light;
+    if (t == u"dark") return ui::material::ThemeMode::dark;
+    return std::nullopt;
+}
+
 }  // namespace kivo

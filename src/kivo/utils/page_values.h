@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/material/color_scheme.h"
+#include "ui/material/theme_mode.h"
 #include "ui/material/theme_types.h"
 
 #include <QJsonValue>
@@ -42,5 +43,8 @@ struct LocaleConfiguration {
 LocaleConfiguration localeConfigurationFromJSON(const QJsonValue& json);
 // The attribute "localeConfiguration" (a missing one gives the default configuration).
 LocaleConfiguration parseLocaleConfiguration(const Control& control);
+
+// "system", "light" or "dark", letter case ignored; anything else gives absent.
+std::optional<ui::material::ThemeMode> themeModeFromText(const std::optional<QString>& text);
 
 }  // namespace kivo
