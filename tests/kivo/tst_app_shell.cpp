@@ -37,6 +37,7 @@ class TestAppShell : public QObject {
     void sizeReportsWaitForTheWindowToSettle();
     void poppingAViewAsksTheServer();
     void themeFollowsTheSeedAndTheMode();
+    void nestedApplicationReportsItsTimeoutToTheEnclosingOne();
 };
 
 void TestAppShell::registersWithItsRouteAndSizeThenDrawsThePage() {
@@ -194,6 +195,37 @@ void TestAppShell::themeFollowsTheSeedAndTheMode() {
     h.settle(300);  // the theme change animates over 200 ms
     h.settle();
     QCOMPARE(h.tester().pixel({400, 500}), light.scaffoldBackgroundColor);
+}
+
+void TestAppShell::nestedApplicationReportsItsTimeoutToTheEnclosingOne() {
+    ShellHarness h;
+    auto clock = std::make_shared<ManualClock>();
+    // The nested application's server cannot be reached; the enclosing one can.
+    KivoServer::ProtocolFactory factory = [&h](const QString& address,
+                                               KivoServerProtocol::DisconnectCallback onDisconnect,
+                                               KivoServerProtocol::MessageCallback onMessage) {
+        if (!address.contains(QLatin1String("unreachable")))
+            return h.network().factory()(address, std::move(onDisconnect), std::move(onMessage));
+        return KivoServerProtocolPtr(new FakeProtocol(address, {.isLocal = false, .failConnect = true},
+                                                      std::move(onDisconnect), std::move(onMessage)));
+    };
+    h.start(pageWithView({record("nested", "view", "kivoapp", {},
+                                 {{"url", "tcp://unreachable:9"},
+                                  {"reconnecttimeoutms", "5000"},
+                                  {"reconnectintervalms", "1000"}})}),
+            {.protocolFactory = factory, .sessionClock = clock});
+    QVERIFY(h.tester().debugLines().contains(QStringLiteral("KivoApp build: nested")));
+    for (int i = 0; i < 8 && h.events(QStringLiteral("error")).isEmpty(); ++i) {
+        clock->advance(1000);
+        h.settle();
+    }
+    const auto errors = h.events(QStringLiteral("error"));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors[0].target, QStringLiteral("nested"));
+    QCOMPARE(errors[0].data, QStringLiteral("Error connecting to a Kivo service in a timely manner."));
+    clock->advance(10000);
+    h.settle();
+    QCOMPARE(h.events(QStringLiteral("error")).size(), 1);  // it stopped retrying
 }
 
 QTEST_MAIN(TestAppShell)

@@ -8,6 +8,8 @@
 #include "ui/widgets/sized_box.h"
 #include "ui/widgets/unconstrained_box.h"
 
+#include "ui/widgets/constrained_box.h"
+
 #include <QtTest>
 
 using namespace ui;
@@ -47,6 +49,7 @@ class TestFlex : public QObject {
     void flexibleChildren();
     void flexibleUnderUnboundedConstraintsIsAnErrorInPlace_data();
     void flexibleUnderUnboundedConstraintsIsAnErrorInPlace();
+    void expandingBoxInAColumnIsAnErrorInPlace();
     void overflowIsMeasuredNotFatal();
     void intrinsicSizes();
     void textDirectionScopeIsFollowedAndTracked();
@@ -236,6 +239,18 @@ void TestFlex::flexibleChildren() {
                                 make<Flexible>({.flex = flex1, .fit = fit1, .child = box("b", want1, 10)}),
                                 make<Expanded>({.flex = flex2 * 4, .child = box("c", 10, 10)})}}));
     QVERIFY(t.sizeOf(ValueKey("c")).width() > widths[2]);
+}
+
+void TestFlex::expandingBoxInAColumnIsAnErrorInPlace() {
+    testing::WidgetTester t({300, 300});
+    // The box asks for infinite height: no size fits, and the error box must not fail in turn.
+    t.pumpWidget(make<Column>({.children = {make<ConstrainedBox>({.key = ValueKey("expand"),
+                                                                  .constraints = BoxConstraints::expand(),
+                                                                  .child = box("inner", 10, 10)}),
+                                            box("after", 20, 20)}}));
+    QCOMPARE(t.errorMessages().size(), 1);
+    const QRectF r = t.rectOf(ValueKey("expand"));
+    QVERIFY(std::isfinite(r.height()) && r.height() > 0 && r.height() <= 300);
 }
 
 void TestFlex::flexibleUnderUnboundedConstraintsIsAnErrorInPlace_data() {

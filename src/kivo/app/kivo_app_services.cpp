@@ -26,6 +26,7 @@ AppServices::AppServices(KivoAppConfig config, std::shared_ptr<AppServices> pare
                                     },
                                 .methodHandlers = methodHandlers_,
                                 .platformServices = config_.platformServices,
+                                .clock = config_.sessionClock,
                                 .protocolFactory = config_.protocolFactory};
     server_ = std::make_unique<KivoServer>(*store_, std::move(options));
 

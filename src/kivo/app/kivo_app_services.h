@@ -53,8 +53,10 @@ struct KivoAppConfig {
     QList<ControlFactory> createControlFactories;
     // The session's platform services; Qt's (clipboard, browser, the window) when absent.
     std::shared_ptr<PlatformServices> platformServices;
-    // The session client's transports; the real ones when absent (tests hand in others).
+    // The session client's transports and reconnect clock; the real ones when absent (tests hand
+    // in others).
     KivoServer::ProtocolFactory protocolFactory;
+    std::shared_ptr<SessionClock> sessionClock;
 };
 
 class AppServices {

@@ -107,7 +107,8 @@ class PageControlState : public ui::State<PageControl> {
 
         if (page.attrBool(u"onkeyboardevent", false)) installKeyHandler(context);
 
-        if (!windowUpdater_) {
+        // Only the top-level application drives the window; a nested one leaves it alone.
+        if (!windowUpdater_ && services_ && !services_->parent()) {
             if (QQuickWindow* window = ui::WindowMediaQuery::windowOf(context))
                 windowUpdater_ =
                     std::make_unique<WindowUpdater>(std::make_shared<QtWindowOperations>(window));

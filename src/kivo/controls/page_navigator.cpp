@@ -82,7 +82,7 @@ ui::WidgetPtr navigatorFor(ui::BuildContext& context, const RoutesViewModel& vm,
             const QString key = routeKey(view);
             routes.append(key);
             ui::WidgetList overlays;
-            if (i == 0 && services) {
+            if (i == 0 && services && !services->parent()) {
                 Store* store = &services->store();
                 overlays.push_back(ui::make<WindowMedia>(
                     {.dispatch = [store](const Action& a) { return store->dispatch(a); },

@@ -8,6 +8,7 @@ namespace kivo::controls {
 
 // The build function of each written control, defined in the control's own source.
 ui::WidgetPtr buildContainer(const ControlContext& context);
+ui::WidgetPtr buildKivoApp(const ControlContext& context);
 ui::WidgetPtr buildPage(const ControlContext& context);
 ui::WidgetPtr buildText(const ControlContext& context);
 
@@ -16,7 +17,7 @@ namespace {
 // Every wire type of the protocol. A new control fills its row's build function (declared above).
 // "clipboard" is a trait-only row: the page answers its methods and draws nothing for it.
 constexpr ControlType kControlTypes[] = {
-    {.type = u"kivoapp", .takesParentAdaptive = false},
+    {.type = u"kivoapp", .build = &buildKivoApp, .takesParentAdaptive = false},
     {.type = u"page", .build = &buildPage, .takesParentAdaptive = false},
     {.type = u"pagelet"},
     {.type = u"column"},

@@ -88,8 +88,12 @@ void RenderBox::showLayoutError(const QString& message) {
     layoutError_ = message;
     debugPrint(QStringLiteral("Layout error in %1: %2").arg(debugName(), message));
     const BoxConstraints& c = constraints_.isNormalized() ? constraints_ : BoxConstraints{};
-    const QSizeF s(c.hasBoundedWidth() ? c.maxWidth : c.constrainWidth(RenderErrorBox::kDefaultWidth),
-                   c.hasBoundedHeight() ? c.maxHeight : c.constrainHeight(RenderErrorBox::kDefaultHeight));
+    QSizeF s(c.hasBoundedWidth() ? c.maxWidth : c.constrainWidth(RenderErrorBox::kDefaultWidth),
+             c.hasBoundedHeight() ? c.maxHeight : c.constrainHeight(RenderErrorBox::kDefaultHeight));
+    // Constraints with an infinite minimum leave no finite size: the error box takes its own, so
+    // that showing the error cannot fail in turn.
+    if (!std::isfinite(s.width())) s.setWidth(RenderErrorBox::kDefaultWidth);
+    if (!std::isfinite(s.height())) s.setHeight(RenderErrorBox::kDefaultHeight);
     setSize(s);
     if (!errorOverlay_) {
         errorOverlay_ = new RenderErrorBox(message);

@@ -26,7 +26,7 @@ void ShellHarness::mount(KivoAppConfig config) {
     if (config.serverUrl.isEmpty()) config.serverUrl = QStringLiteral("tcp://localhost:1");
     if (!config.hideLoadingPage) config.hideLoadingPage = true;
     config.platformServices = platform_;
-    config.protocolFactory = network_.factory();
+    if (!config.protocolFactory) config.protocolFactory = network_.factory();
     tester_.pumpWidget(ui::make<KivoApp>({.config = std::move(config)}));
     settle();
 }

@@ -1,0 +1,215 @@
+// A page of 10,000 controls (100 columns of 100 texts) served by an in-process server over a real
+// local TCP socket, shown in a window. Measures:
+//   - the first frame: from the registration answer's arrival at the transport to the frame
+//     swapped on screen that shows the page;
+//   - 1,000 updates of one text's "value", one at a time: from the message's arrival at the
+//     transport to the frame swapped on screen (total), and to the end of the scene-graph
+//     synchronisation (our side: decoding, reducer, store, rebuild, layout and node updates);
+//   - the number of controls rebuilt per update.
+// Run it in a real X server for the OpenGL renderer:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_page_updates
+#include "kivo/app/kivo_app.h"
+#include "kivo/controls/create_control.h"
+#include "kivo/kivo_server_protocol.h"
+#include "kivo/kivo_server_protocol_tcp_socket.h"
+#include "kivo/platform_services.h"
+#include "ui/foundation/widget_root.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kColumns = 100;
+constexpr int kTextsPerColumn = 100;
+constexpr int kUpdates = 1000;
+
+QElapsedTimer gClock;
+double nowMs() {
+    return double(gClock.nsecsElapsed()) / 1e6;
+}
+
+std::atomic<double> gArrivalMs{0};  // when the last message reached the transport
+std::atomic<double> gSyncedMs{0};   // end of the last scene-graph synchronisation
+
+QString text(const QJsonObject& o) {
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject record(const QString& id, const QString& parent, const QString& type, const QStringList& children,
+                   QJsonObject attrs = {}) {
+    attrs.insert(QStringLiteral("i"), id);
+    attrs.insert(QStringLiteral("p"), parent);
+    attrs.insert(QStringLiteral("t"), type);
+    attrs.insert(QStringLiteral("c"), QJsonArray::fromStringList(children));
+    return attrs;
+}
+
+QString textId(int column, int row) {
+    return QStringLiteral("t%1_%2").arg(column).arg(row);
+}
+
+QString registrationAnswer() {
+    QJsonObject controls;
+    QStringList columns;
+    for (int c = 0; c < kColumns; ++c) {
+        const QString columnId = QStringLiteral("c%1").arg(c);
+        columns.append(columnId);
+        QStringList texts;
+        for (int r = 0; r < kTextsPerColumn; ++r) {
+            texts.append(textId(c, r));
+            controls.insert(textId(c, r), record(textId(c, r), columnId, QStringLiteral("text"), {},
+                                                 {{"value", QStringLiteral("Text %1.%2").arg(c).arg(r)}}));
+        }
+        controls.insert(columnId, record(columnId, QStringLiteral("view"), QStringLiteral("column"), texts,
+                                         {{"spacing", "0"}}));
+    }
+    controls.insert(QStringLiteral("view"), record(QStringLiteral("view"), QStringLiteral("page"),
+                                                   QStringLiteral("view"), columns, {{"scroll", "auto"}}));
+    controls.insert(QStringLiteral("page"), record(QStringLiteral("page"), QString(), QStringLiteral("page"),
+                                                   {QStringLiteral("view")}));
+    return text(
+        QJsonObject{{"action", "registerWebClient"},
+                    {"payload", QJsonObject{{"session", QJsonObject{{"id", "bench"}, {"controls", controls}}},
+                                            {"appInactive", false},
+                                            {"error", QJsonValue::Null}}}});
+}
+
+QString updateMessage(int n) {
+    const int column = (n * 7) % kColumns, row = (n * 13) % kTextsPerColumn;
+    QJsonObject prop{{"i", textId(column, row)}, {"value", QStringLiteral("Updated %1").arg(n)}};
+    return text(
+        QJsonObject{{"action", "updateControlProps"}, {"payload", QJsonObject{{"props", QJsonArray{prop}}}}});
+}
+
+// The real transport, with the arrival time of every message noted before it is handled.
+kivo::KivoServerProtocolPtr timedProtocol(const QString& address,
+                                          kivo::KivoServerProtocol::DisconnectCallback onDisconnect,
+                                          kivo::KivoServerProtocol::MessageCallback onMessage) {
+    return kivo::createKivoServerProtocol(address, std::move(onDisconnect),
+                                          [onMessage = std::move(onMessage)](const QString& message) {
+                                              gArrivalMs = nowMs();
+                                              onMessage(message);
+                                          });
+}
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    gClock.start();
+
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost)) {
+        std::fprintf(stderr, "cannot listen\n");
+        return 1;
+    }
+    QPointer<QTcpSocket> client;
+    kivo::FrameReader reader;
+    std::function<void(const QString&)> onClientMessage;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        client = server.nextPendingConnection();
+        QObject::connect(client, &QTcpSocket::readyRead, [&] {
+            reader.feed(client->readAll(), [&](const QString& m) { onClientMessage(m); });
+        });
+    });
+    auto send = [&](const QString& message) {
+        if (client) client->write(kivo::encodeFrame(message));
+    };
+
+    QQuickWindow window;
+    window.resize(1280, 900);
+    ui::WidgetRoot root(&window);
+    QObject::connect(
+        &window, &QQuickWindow::afterSynchronizing, &window, [] { gSyncedMs = nowMs(); },
+        Qt::DirectConnection);
+
+    const QString address = QStringLiteral("tcp://127.0.0.1:%1").arg(server.serverPort());
+    root.setWidget(ui::make<kivo::KivoApp>(
+        {.config = {.serverUrl = address,
+                    .hideLoadingPage = true,
+                    .platformServices = std::make_shared<kivo::QtPlatformServices>(&window),
+                    .protocolFactory = timedProtocol}}));
+    window.show();
+
+    enum class Phase { registering, firstFrame, updating, done } phase = Phase::registering;
+    double firstFrameMs = 0;
+    int sent = 0;
+    quint64 buildsBefore = 0;
+    std::vector<double> totals, ours, rebuilt;
+
+    onClientMessage = [&](const QString& m) {
+        if (phase == Phase::registering && m.contains(QLatin1String("\"registerWebClient\""))) {
+            phase = Phase::firstFrame;
+            send(registrationAnswer());
+        }
+    };
+    auto sendNext = [&] {
+        buildsBefore = kivo::controls::controlBuildCount();
+        gArrivalMs = 0;
+        send(updateMessage(sent++));
+    };
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &app, [&] {
+        const double swapped = nowMs();
+        if (phase == Phase::firstFrame && kivo::controls::controlBuildCount() >= kColumns * kTextsPerColumn) {
+            firstFrameMs = swapped - gArrivalMs;
+            phase = Phase::updating;
+            QTimer::singleShot(200, &app, sendNext);
+            return;
+        }
+        if (phase != Phase::updating || gArrivalMs == 0) return;
+        const quint64 builds = kivo::controls::controlBuildCount() - buildsBefore;
+        if (builds == 0) return;  // a frame from before the update was handled
+        totals.push_back(swapped - gArrivalMs);
+        ours.push_back(std::max(0.0, double(gSyncedMs) - gArrivalMs));
+        rebuilt.push_back(double(builds));
+        if (sent >= kUpdates) {
+            phase = Phase::done;
+            app.quit();
+            return;
+        }
+        QTimer::singleShot(0, &app, sendNext);
+    });
+    QTimer::singleShot(300000, &app, [&] {
+        std::fprintf(stderr, "timed out after %d updates\n", sent);
+        app.quit();
+    });
+    app.exec();
+
+    const char* api =
+        window.rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL ? "opengl" : "other";
+    double rebuiltMean = 0;
+    for (double r : rebuilt) rebuiltMean += r;
+    if (!rebuilt.empty()) rebuiltMean /= double(rebuilt.size());
+    std::printf("renderer: %s\ncontrols: %d\nupdates measured: %zu\n", api,
+                kColumns * kTextsPerColumn + kColumns + 2, totals.size());
+    std::printf("first frame: %.1f ms\n", firstFrameMs);
+    std::printf("update to frame on screen: p50 %.2f ms, p99 %.2f ms\n", percentile(totals, 0.5),
+                percentile(totals, 0.99));
+    std::printf("our side (arrival to end of sync): p50 %.2f ms, p99 %.2f ms\n", percentile(ours, 0.5),
+                percentile(ours, 0.99));
+    std::printf("controls rebuilt per update: %.2f (the text and its column)\n", rebuiltMean);
+    std::printf(
+        "result: first_frame_ms=%.1f p50_ms=%.2f p99_ms=%.2f our_p99_ms=%.2f rebuilt_per_update=%.2f\n",
+        firstFrameMs, percentile(totals, 0.5), percentile(totals, 0.99), percentile(ours, 0.99), rebuiltMean);
+    return totals.size() == size_t(kUpdates) ? 0 : 1;
+}
