@@ -93,7 +93,14 @@ class InkResponseState : public State<InkResponse> {
             };
             g.onTap = [this] { handleTap(); };
             g.onTapCancel = [this] { handleTapCancel(); };
-            if (a.onDoubleTap) g.onDoubleTap = [this] { handleConfirmed(widget().args.onDoubleTap); };
+            if (a.onDoubleTap) {
+                // The second press of a double tap wins over the tap: it splashes by itself.
+                g.onDoubleTapDown = [this](const TapDownDetails& d) {
+                    if (!current_) startSplash(d.localPosition);
+                    setHighlight(pressed, true);
+                };
+                g.onDoubleTap = [this] { handleConfirmed(widget().args.onDoubleTap); };
+            }
             if (a.onLongPress) g.onLongPress = [this] { handleConfirmed(widget().args.onLongPress); };
             if (a.onSecondaryTap || a.onSecondaryTapDown) {
                 g.onSecondaryTapDown = [this](const TapDownDetails& d) {

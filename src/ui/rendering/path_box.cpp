@@ -52,7 +52,9 @@ void fillGeometryNode(QSGGeometryNode* node, const PathStroke& s) {
 
 QSGGeometryNode* newGeometryNode() {
     auto* node = new QSGGeometryNode;
-    node->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 0));
+    auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 0);
+    geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+    node->setGeometry(geometry);
     node->setFlag(QSGNode::OwnsGeometry);
     node->setMaterial(new QSGFlatColorMaterial);
     node->setFlag(QSGNode::OwnsMaterial);
