@@ -55,6 +55,7 @@ class TestInkWell : public QObject {
     void gestureCallbacks_data();
     void gestureCallbacks();
     void disabledShowsNothing();
+    void keyboardFocusAndActivation();
 };
 
 void TestInkWell::splashGrowsOverTime() {
@@ -189,6 +190,26 @@ void TestInkWell::disabledShowsNothing() {
     t.pump(300);
     QVERIFY_COLOR(t.pixel(QPointF(100, 50)), kPage);
     t.mouseUp(QPointF(100, 50));
+}
+
+void TestInkWell::keyboardFocusAndActivation() {
+    testing::WidgetTester t({300, 200});
+    const QColor focusColor(0, 160, 0);
+    int taps = 0;
+    QList<bool> focus;
+    t.pumpWidget(scene({.onTap = [&taps] { ++taps; },
+                        .onFocusChange = [&focus](bool f) { focus.append(f); },
+                        .focusColor = focusColor,
+                        .splashColor = kNone}));
+    QVERIFY(t.sendKeyEvent(Qt::Key_Tab));
+    t.pump(60);
+    QCOMPARE(focus, QList<bool>{true});
+    // Reached by the keyboard: the focus highlight shows.
+    QVERIFY_COLOR(t.pixel(QPointF(100, 50)), focusColor);
+    QVERIFY(t.sendKeyEvent(Qt::Key_Return));
+    QVERIFY(t.sendKeyEvent(Qt::Key_Space));
+    QCOMPARE(taps, 2);
+    QVERIFY(!t.sendKeyEvent(Qt::Key_A));
 }
 
 QTEST_MAIN(TestInkWell)

@@ -78,6 +78,7 @@ class TestScaffold : public QObject {
     void snackBarHiddenEarly();
     void snackBarsQueue();
     void floatingSnackBarKeepsMargin();
+    void messengerQueueSharedByPages();
 };
 
 void TestScaffold::partsAroundTheBody() {
@@ -379,6 +380,34 @@ void TestScaffold::floatingSnackBarKeepsMargin() {
     QCOMPARE(content.left(), 31.0);
     QCOMPARE(t.rectOf(ValueKey("fab")).top(), 600.0 - 16 - 56);
     QVERIFY2(content.bottom() < 600 - 16 - 56, qPrintable(QString::number(content.bottom())));
+}
+
+void TestScaffold::messengerQueueSharedByPages() {
+    testing::WidgetTester t(kWindow);
+    SnackBarQueue* queue = nullptr;
+    const auto scaffold = [&queue](const char* body) {
+        return make<Scaffold>({.body = make<Builder>([&queue, body](BuildContext& c) -> WidgetPtr {
+                                   queue = ScaffoldMessenger::maybeOf(c);
+                                   return box(body);
+                               })});
+    };
+    t.pumpWidget(make<ScaffoldMessenger>({.child = scaffold("first")}));
+    QVERIFY(queue);
+    SnackBarQueue* shared = queue;
+    shared->showSnackBar(make<SnackBar>({.content = make<Text>(QStringLiteral("Kept"))}));
+    t.pump();
+    t.pump(300);
+    QVERIFY(t.findByText(QStringLiteral("Kept")));
+    // Another page under the same messenger shows the same bar without showing it again.
+    t.pumpWidget(make<ScaffoldMessenger>({.child = make<SizedBox>({.child = scaffold("second")})}));
+    t.pump();
+    QCOMPARE(queue, shared);
+    QVERIFY(t.rectOf(ValueKey("second")).isValid());
+    QVERIFY(t.findByText(QStringLiteral("Kept")));
+    // Without a messenger a page keeps its own queue.
+    t.pumpWidget(scaffold("alone"));
+    QVERIFY(queue && queue != shared);
+    QVERIFY(!t.findByText(QStringLiteral("Kept")));
 }
 
 QTEST_MAIN(TestScaffold)
