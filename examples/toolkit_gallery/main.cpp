@@ -1,11 +1,13 @@
 // A tour of the toolkit: styled and rich texts, rows under each main-axis alignment, decorated
 // boxes (gradients, borders, radii, shadows, shapes), an icon font glyph, images (raster and SVG),
 // scrolling views (a lazy list with a scrollbar, a lazy grid) and a row that answers the pointer
-// (hover, press, drag, implicit animation), and buttons that open routes (dialog, menu, sheet, page).
+// (hover, press, drag, implicit animation), and buttons that open routes (dialog, menu, sheet, page,
+// Material page).
 // Usage: toolkit_gallery [--screenshot out.png [--interact | --press | --route NAME]] [--rtl]
 //   --interact  before the screenshot: open the panel, drag the box, hover the card
 //   --press     before the screenshot: open the panel, drag the box, hold the button down
-//   --route     before the screenshot: open the dialog, menu, sheet or page
+//   --route     before the screenshot: open the dialog, menu, sheet, page or Material page
+//               (material)
 #include "interaction.h"
 #include "routes.h"
 #include "ui/foundation/widget_root.h"

@@ -1,5 +1,6 @@
 #include "routes.h"
 
+#include "material_page.h"
 #include "palette.h"
 
 #include "ui/foundation/key.h"
@@ -158,7 +159,8 @@ WidgetPtr routesRow() {
                       button(QStringLiteral("Open a menu"), keyOf("menu"), openMenu),
                       button(QStringLiteral("Open a sheet"), keyOf("sheet"), openSheet),
                       make<Badge>({.label = QStringLiteral("3"),
-                                   .child = button(QStringLiteral("Next page"), keyOf("page"), openPage)})}});
+                                   .child = button(QStringLiteral("Next page"), keyOf("page"), openPage)}),
+                      button(QStringLiteral("Material page"), keyOf("material"), openMaterialPage)}});
 }
 
 void openRoute(QQuickWindow& window, const QString& which) {

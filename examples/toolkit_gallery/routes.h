@@ -1,5 +1,5 @@
 // The gallery's row of routes: buttons that open a dialog over a barrier, a menu against its
-// button, a bottom sheet, and a second page with a sliding transition.
+// button, a bottom sheet, a second page with a sliding transition, and a Material page.
 #pragma once
 
 #include "ui/foundation/widget.h"
@@ -9,7 +9,8 @@ class QQuickWindow;
 namespace gallery {
 
 ui::WidgetPtr routesRow();
-// Presses the button named `which` ("dialog", "menu", "sheet" or "page") through the window.
+// Presses the button named `which` ("dialog", "menu", "sheet", "page" or "material") through the
+// window.
 void openRoute(QQuickWindow& window, const QString& which);
 
 }  // namespace gallery

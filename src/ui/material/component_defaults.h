@@ -17,6 +17,7 @@ TabBarThemeData tabBarDefaults(const ThemeData& theme);
 NavigationBarThemeData navigationBarDefaults(const ThemeData& theme);
 NavigationRailThemeData navigationRailDefaults(const ThemeData& theme);
 NavigationDrawerThemeData navigationDrawerDefaults(const ThemeData& theme);
+DrawerThemeData drawerDefaults(const ThemeData& theme);
 
 // Surfaces (surfaces.cpp).
 CardThemeData cardDefaults(const ThemeData& theme);

@@ -1,6 +1,9 @@
 #include "ui/material/theme.h"
 
 #include "ui/animation/animation_controller.h"
+#include "ui/material/component_defaults.h"
+#include "ui/widgets/badge.h"
+#include "ui/widgets/tooltip.h"
 
 namespace ui::material {
 
@@ -10,7 +13,20 @@ Theme::Theme(Args a)
 WidgetPtr Theme::build(BuildContext&) const {
     WidgetPtr inherited = std::make_shared<const InheritedTheme>(data, child);
     if (!data) return inherited;
-    return make<IconTheme>({.data = data->iconTheme, .child = std::move(inherited)});
+    // The toolkit's tooltips and badges take the theme's look.
+    const TooltipThemeData tooltipDefault = tooltipDefaults(*data);
+    const BadgeThemeData badgeDefault = badgeDefaults(*data);
+    const TooltipThemeData& tooltip = data->tooltipTheme;
+    const BadgeThemeData& badge = data->badgeTheme;
+    WidgetPtr styled = make<TooltipStyle>(
+        {.decoration = tooltip.decoration ? tooltip.decoration : tooltipDefault.decoration,
+         .textStyle = tooltip.textStyle ? tooltip.textStyle : tooltipDefault.textStyle,
+         .child = make<BadgeStyle>(
+             {.backgroundColor = badge.backgroundColor ? badge.backgroundColor : badgeDefault.backgroundColor,
+              .textColor = badge.textColor ? badge.textColor : badgeDefault.textColor,
+              .textStyle = badge.textStyle ? badge.textStyle : badgeDefault.textStyle,
+              .child = std::move(inherited)})});
+    return make<IconTheme>({.data = data->iconTheme, .child = std::move(styled)});
 }
 
 bool InheritedTheme::updateShouldNotify(const InheritedWidget& oldWidget) const {

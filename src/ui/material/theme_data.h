@@ -88,6 +88,7 @@ struct ThemeData {
     NavigationRailThemeData navigationRailTheme;
     NavigationBarThemeData navigationBarTheme;
     NavigationDrawerThemeData navigationDrawerTheme;
+    DrawerThemeData drawerTheme;
     DropdownMenuThemeData dropdownMenuTheme;
     ListTileThemeData listTileTheme;
     TooltipThemeData tooltipTheme;

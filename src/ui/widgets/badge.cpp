@@ -14,22 +14,32 @@
 
 namespace ui {
 
+namespace {
+const QColor kBackground(0xB3, 0x26, 0x1E);
+const QColor kText(0xFF, 0xFF, 0xFF);
+}  // namespace
+
 WidgetPtr Badge::build(BuildContext& context) const {
     const Args& a = args;
     if (!a.isLabelVisible) return a.child;
+    const auto* themed = context.dependOnInheritedWidgetOfExactType<BadgeStyle>();
+    const QColor background = a.backgroundColor.value_or(
+        themed && themed->backgroundColor ? *themed->backgroundColor : kBackground);
+    const QColor textColor = a.textColor.value_or(themed && themed->textColor ? *themed->textColor : kText);
     WidgetPtr mark;
     if (!a.label) {
-        mark = make<DecoratedBox>({.decoration = {.color = a.backgroundColor,
-                                                  .borderRadius = BorderRadius::circular(a.smallSize / 2)},
-                                   .child = make<SizedBox>({.width = a.smallSize, .height = a.smallSize})});
+        mark = make<DecoratedBox>(
+            {.decoration = {.color = background, .borderRadius = BorderRadius::circular(a.smallSize / 2)},
+             .child = make<SizedBox>({.width = a.smallSize, .height = a.smallSize})});
     } else {
-        TextStyle style = a.textStyle.value_or(TextStyle{});
+        TextStyle style = a.textStyle                   ? *a.textStyle
+                          : themed && themed->textStyle ? *themed->textStyle
+                                                        : TextStyle{};
         if (!style.fontSize) style.fontSize = 11;
         if (!style.fontWeight) style.fontWeight = 500;
-        if (!style.color) style.color = a.textColor;
+        if (!a.textStyle || !style.color) style.color = textColor;
         mark = make<DecoratedBox>(
-            {.decoration = {.color = a.backgroundColor,
-                            .borderRadius = BorderRadius::circular(a.largeSize / 2)},
+            {.decoration = {.color = background, .borderRadius = BorderRadius::circular(a.largeSize / 2)},
              .child = make<ConstrainedBox>(
                  {.constraints = BoxConstraints(a.largeSize, kInfinity, a.largeSize, a.largeSize),
                   .child = make<Padding>(

@@ -20,12 +20,12 @@ class Badge : public StatelessWidget {
         Key key;
         std::optional<QString> label;
         bool isLabelVisible = true;
-        QColor backgroundColor = QColor(0xB3, 0x26, 0x1E);
-        QColor textColor = QColor(0xFF, 0xFF, 0xFF);
+        std::optional<QColor> backgroundColor;  // the BadgeStyle's, else 0xB3261E
+        std::optional<QColor> textColor;        // the BadgeStyle's, else white
         double smallSize = 6.0;
         double largeSize = 16.0;
         EdgeInsetsGeometry padding = EdgeInsets::symmetric(4, 0);
-        std::optional<TextStyle> textStyle;  // 11 px medium when not given
+        std::optional<TextStyle> textStyle;  // the BadgeStyle's, else 11 px medium
         AlignmentGeometry alignment = AlignmentDirectional::topEnd;
         QPointF offset;
         WidgetPtr child;
@@ -33,6 +33,31 @@ class Badge : public StatelessWidget {
     explicit Badge(Args a) : StatelessWidget(a.key), args(std::move(a)) {}
     const Args args;
     WidgetPtr build(BuildContext& context) const override;
+};
+
+// The colours and label style of the badges below that do not set their own: a design system's
+// theme puts them here.
+class BadgeStyle : public InheritedWidget {
+  public:
+    struct Args {
+        Key key;
+        std::optional<QColor> backgroundColor;
+        std::optional<QColor> textColor;
+        std::optional<TextStyle> textStyle;
+        WidgetPtr child;
+    };
+    explicit BadgeStyle(Args a)
+        : InheritedWidget(std::move(a.key), std::move(a.child)),
+          backgroundColor(a.backgroundColor),
+          textColor(a.textColor),
+          textStyle(std::move(a.textStyle)) {}
+    const std::optional<QColor> backgroundColor;
+    const std::optional<QColor> textColor;
+    const std::optional<TextStyle> textStyle;
+    bool updateShouldNotify(const InheritedWidget& old) const override {
+        const auto& o = static_cast<const BadgeStyle&>(old);
+        return o.backgroundColor != backgroundColor || o.textColor != textColor || o.textStyle != textStyle;
+    }
 };
 
 }  // namespace ui

@@ -147,12 +147,19 @@ class TooltipState : public State<Tooltip> {
         const double verticalOffset = a.verticalOffset;
         const bool preferBelow = a.preferBelow;
         const EdgeInsets margin = a.margin;
-        WidgetPtr message = make<Text>(Text::Args{
-            .data = a.message, .style = a.textStyle.value_or(defaultTextStyle()), .textAlign = a.textAlign});
+        const auto* style = context().getInheritedWidgetOfExactType<TooltipStyle>();
+        const TextStyle textStyle = a.textStyle                 ? *a.textStyle
+                                    : style && style->textStyle ? *style->textStyle
+                                                                : defaultTextStyle();
+        const BoxDecoration decoration = a.decoration                 ? *a.decoration
+                                         : style && style->decoration ? *style->decoration
+                                                                      : defaultDecoration();
+        WidgetPtr message =
+            make<Text>(Text::Args{.data = a.message, .style = textStyle, .textAlign = a.textAlign});
         WidgetPtr box = make<ConstrainedBox>(
             {.constraints = BoxConstraints(0, kInfinity, a.height, kInfinity),
              .child = make<DecoratedBox>(
-                 {.decoration = a.decoration.value_or(defaultDecoration()),
+                 {.decoration = decoration,
                   .child =
                       make<Padding>({.padding = a.padding,
                                      .child = make<Center>(

@@ -26,8 +26,8 @@ class Tooltip : public StatefulWidget {
     struct Args {
         Key key;
         QString message;
-        std::optional<BoxDecoration> decoration;  // dark grey, rounded 4, when not given
-        std::optional<TextStyle> textStyle;       // white 12 px when not given
+        std::optional<BoxDecoration> decoration;  // the TooltipStyle's, else dark grey, rounded 4
+        std::optional<TextStyle> textStyle;       // the TooltipStyle's, else white 12 px
         std::optional<TextAlign> textAlign;
         double height = 24.0;  // minimum height of the message box
         EdgeInsets padding = EdgeInsets::symmetric(8, 4);
@@ -44,6 +44,28 @@ class Tooltip : public StatefulWidget {
     explicit Tooltip(Args a) : StatefulWidget(a.key), args(std::move(a)) {}
     const Args args;
     std::unique_ptr<StateBase> createState() const override;
+};
+
+// The look of the tooltips below that do not set their own: a design system's theme puts its
+// decoration and text style here.
+class TooltipStyle : public InheritedWidget {
+  public:
+    struct Args {
+        Key key;
+        std::optional<BoxDecoration> decoration;
+        std::optional<TextStyle> textStyle;
+        WidgetPtr child;
+    };
+    explicit TooltipStyle(Args a)
+        : InheritedWidget(std::move(a.key), std::move(a.child)),
+          decoration(std::move(a.decoration)),
+          textStyle(std::move(a.textStyle)) {}
+    const std::optional<BoxDecoration> decoration;
+    const std::optional<TextStyle> textStyle;
+    bool updateShouldNotify(const InheritedWidget& old) const override {
+        const auto& o = static_cast<const TooltipStyle&>(old);
+        return o.decoration != decoration || o.textStyle != textStyle;
+    }
 };
 
 }  // namespace ui

@@ -339,7 +339,7 @@ void TestInteractionStyles::badges() {
     const auto dot =
         badgeFromJSON(json(R"({"bgcolor": "blue", "small_size": 8, "offset": [2, 3]})"), nullptr);
     QVERIFY(!dot->label);  // no text: a small dot
-    QCOMPARE(dot->backgroundColor, kBlue);
+    QCOMPARE(dot->backgroundColor, std::optional<QColor>(kBlue));
     QCOMPARE(dot->smallSize, 8.0);
     QCOMPARE(dot->offset, QPointF(2, 3));
     const auto hidden = badgeFromJSON(

@@ -105,6 +105,22 @@ void TestDefaultsSurfaces::navigation_data() {
     row("m3 drawer selected label", *drawer3.labelTextStyle->resolve(kSelected)->color,
         *cs.onSecondaryContainer);
     row("m2 drawer tile height", *navigationDrawerDefaults(t.m2).tileHeight, 56.0);
+
+    const DrawerThemeData side3 = drawerDefaults(t.m3);
+    row("m3 side drawer width", *side3.width, 360.0);
+    row("m3 side drawer background", *side3.backgroundColor, *cs.surfaceContainerLow);
+    row("m3 side drawer scrim", *side3.scrimColor, QColor(0, 0, 0, 138));
+    row("m3 side drawer shape", *side3.shape,
+        ShapeBorder::roundedRectangle(
+            BorderRadius::only(Radius(), Radius::circular(16), Radius(), Radius::circular(16))));
+    row("m3 side drawer end shape", *side3.endShape,
+        ShapeBorder::roundedRectangle(
+            BorderRadius::only(Radius::circular(16), Radius(), Radius::circular(16), Radius())));
+    row("m3 side drawer elevation", *side3.elevation, 1.0);
+    const DrawerThemeData side2 = drawerDefaults(t.m2);
+    row("m2 side drawer width", *side2.width, 304.0);
+    row("m2 side drawer elevation", *side2.elevation, 16.0);
+    row("m2 side drawer background", *side2.backgroundColor, t.m2.canvasColor);
 }
 
 void TestDefaultsSurfaces::surfaces_data() {

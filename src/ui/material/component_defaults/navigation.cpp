@@ -240,4 +240,31 @@ NavigationDrawerThemeData navigationDrawerDefaults(const ThemeData& t) {
     return d;
 }
 
+// Material 3: a low surface container, 360 wide, with rounded corners on the side facing the
+// page; Material 2: the canvas colour, 304 wide, square, raised by 16.
+DrawerThemeData drawerDefaults(const ThemeData& t) {
+    const ColorScheme& cs = t.colorScheme;
+    DrawerThemeData d;
+    d.scrimColor = colors::blackAt(54);
+    d.surfaceTintColor = kTransparent;
+    if (t.useMaterial3) {
+        d.backgroundColor = cs.resolvedSurfaceContainer(ColorRole::surfaceContainerLow);
+        d.elevation = elevation::level1;
+        d.shadowColor = kTransparent;
+        d.width = 360;
+        d.shape = ShapeBorder::roundedRectangle(
+            BorderRadius::only(Radius(), Radius::circular(16), Radius(), Radius::circular(16)));
+        d.endShape = ShapeBorder::roundedRectangle(
+            BorderRadius::only(Radius::circular(16), Radius(), Radius::circular(16), Radius()));
+    } else {
+        d.backgroundColor = t.canvasColor;
+        d.elevation = 16;
+        d.shadowColor = t.shadowColor;
+        d.width = 304;
+        d.shape = rectangle();
+        d.endShape = rectangle();
+    }
+    return d;
+}
+
 }  // namespace ui::material

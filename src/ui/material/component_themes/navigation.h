@@ -6,7 +6,7 @@
 #include <optional>
 
 // Component themes of bars and navigation: app bar, bottom app bar, tab bar, navigation bar,
-// navigation rail and navigation drawer.
+// navigation rail, navigation drawer and the page's side drawers.
 namespace ui::material {
 
 struct AppBarThemeData {
@@ -99,6 +99,20 @@ struct NavigationDrawerThemeData {
     std::optional<TextStyleProperty> labelTextStyle;
     std::optional<WidgetStateProperty<IconThemeData>> iconTheme;
     friend bool operator==(const NavigationDrawerThemeData&, const NavigationDrawerThemeData&) = default;
+};
+
+// The side drawers of a page: their surface, the scrim over the page while one is open, their
+// width, and their outline (`shape` for a drawer at the start, `endShape` at the end).
+struct DrawerThemeData {
+    std::optional<QColor> backgroundColor;
+    std::optional<QColor> scrimColor;
+    std::optional<double> elevation;
+    std::optional<QColor> shadowColor;
+    std::optional<QColor> surfaceTintColor;
+    std::optional<ShapeBorder> shape;
+    std::optional<ShapeBorder> endShape;
+    std::optional<double> width;
+    friend bool operator==(const DrawerThemeData&, const DrawerThemeData&) = default;
 };
 
 }  // namespace ui::material

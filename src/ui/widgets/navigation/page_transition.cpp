@@ -5,6 +5,7 @@
 #include "ui/painting/box_decoration.h"
 #include "ui/widgets/animated/transitions.h"
 #include "ui/widgets/decorated_box.h"
+#include "ui/widgets/directionality.h"
 
 namespace ui::PageTransitions {
 
@@ -74,6 +75,25 @@ PageTransition horizontalSlide() {
                                QPointF(0, 0), QPointF(-1.0 / 3.0, 0)),
              .child = std::move(entering)});
     }};
+}
+
+PageTransition cupertino() {
+    return {[](BuildContext& context, const AnimationPtr<double>& a, const AnimationPtr<double>& secondary,
+               const WidgetPtr& child) {
+                const double dir = Directionality::of(context) == TextDirection::rtl ? -1.0 : 1.0;
+                BoxDecoration shadow;
+                shadow.boxShadow = {BoxShadow{
+                    .color = QColor(0, 0, 0, 40), .offset = QPointF(-2 * dir, 0), .blurRadius = 12}};
+                WidgetPtr entering = make<SlideTransition>(
+                    {.position = slide(curved(a, Curves::linearToEaseOut, Curves::easeInToLinear),
+                                       QPointF(dir, 0), QPointF(0, 0)),
+                     .child = make<DecoratedBox>({.decoration = shadow, .child = child})});
+                return make<SlideTransition>(
+                    {.position = slide(curved(secondary, Curves::linearToEaseOut, Curves::easeInToLinear),
+                                       QPointF(0, 0), QPointF(-dir / 3.0, 0)),
+                     .child = std::move(entering)});
+            },
+            std::chrono::milliseconds(400)};
 }
 
 PageTransition fullscreenDialog() {

@@ -37,6 +37,10 @@ PageTransition zoom();
 // Comes in from the right edge (linearToEaseOut, easeInToLinear back) casting a shadow to its
 // left; the page below moves left by a third of its width as it is covered (parallax).
 PageTransition horizontalSlide();
+// The iOS-style page push over 400 ms: like horizontalSlide, but from the trailing edge of the
+// reading direction (the left edge under right-to-left text), the page below moving a third of its
+// width the other way (parallax).
+PageTransition cupertino();
 // Comes up from the bottom edge (linearToEaseOut, easeInToLinear back).
 PageTransition fullscreenDialog();
 // Fades in (linear) while growing from 90% (easeOutCubic) over 150 ms; for dialogs.

@@ -1,0 +1,58 @@
+#include "ui/material/glyphs.h"
+
+#include "ui/widgets/directionality.h"
+#include "ui/widgets/icon.h"
+#include "ui/widgets/path_paint.h"
+
+#include <QPolygonF>
+#include <QTransform>
+
+namespace ui::material {
+
+namespace {
+
+constexpr double kGrid = 24.0;
+
+QPainterPath glyphPath(Glyph glyph) {
+    QPainterPath p;
+    switch (glyph) {
+        case Glyph::menu:
+            p.addRect(3, 6, 18, 2);
+            p.addRect(3, 11, 18, 2);
+            p.addRect(3, 16, 18, 2);
+            break;
+        case Glyph::arrowBack:
+            p.addPolygon(QPolygonF({{20, 11},
+                                    {7.83, 11},
+                                    {13.42, 5.41},
+                                    {12, 4},
+                                    {4, 12},
+                                    {12, 20},
+                                    {13.41, 18.59},
+                                    {7.83, 13},
+                                    {20, 13},
+                                    {20, 11}}));
+            p.closeSubpath();
+            break;
+    }
+    return p;
+}
+
+}  // namespace
+
+WidgetPtr GlyphIcon::build(BuildContext& context) const {
+    const IconThemeData theme = IconTheme::of(context);
+    const double size = args.size.value_or(theme.size.value_or(kGrid));
+    QColor color = args.color.value_or(theme.color.value_or(QColor(0, 0, 0)));
+    if (theme.opacity) color.setAlphaF(float(color.alphaF() * *theme.opacity));
+    const bool mirror = args.glyph == Glyph::arrowBack && Directionality::of(context) == TextDirection::rtl;
+    const Glyph glyph = args.glyph;
+    return make<PathPaint>({.size = QSizeF(size, size), .painter = [glyph, color, mirror](const QSizeF& s) {
+                                QTransform t;
+                                if (mirror) t.translate(s.width(), 0).scale(-1, 1);
+                                t.scale(s.width() / kGrid, s.height() / kGrid);
+                                return PathStrokes{{t.map(glyphPath(glyph)), color}};
+                            }});
+}
+
+}  // namespace ui::material
