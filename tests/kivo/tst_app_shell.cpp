@@ -184,16 +184,17 @@ void TestAppShell::themeFollowsTheSeedAndTheMode() {
     const QString theme = QStringLiteral("{\"color_scheme_seed\": \"green\"}");
     ShellHarness h;
     h.start(pageWithView({text("t", "view", "themed")}, {{"theme", theme}, {"thememode", "dark"}}));
-    h.settle(300);  // from the theme before registration
-    h.settle();
+    // From the theme before registration: the theme and then the page surface animate.
+    h.settle(300);
+    h.settle(300);
     const ui::material::ThemeData dark = themeFromJson(jsonOf(theme), ui::material::Brightness::dark);
     const ui::material::ThemeData light = themeFromJson(jsonOf(theme), ui::material::Brightness::light);
     QVERIFY(dark.scaffoldBackgroundColor != light.scaffoldBackgroundColor);
     QCOMPARE(h.tester().pixel({400, 500}), dark.scaffoldBackgroundColor);
 
     h.updateProps(QStringLiteral("page"), {{"thememode", "light"}});
-    h.settle(300);  // the theme change animates over 200 ms
-    h.settle();
+    h.settle(300);  // the theme change animates over 200 ms, then the surface's colour
+    h.settle(300);
     QCOMPARE(h.tester().pixel({400, 500}), light.scaffoldBackgroundColor);
 }
 

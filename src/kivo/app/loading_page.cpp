@@ -1,5 +1,6 @@
 #include "kivo/app/loading_page.h"
 
+#include "ui/material/progress_indicator.h"
 #include "ui/material/theme.h"
 #include "ui/text/font_loader.h"
 #include "ui/widgets/align.h"
@@ -30,8 +31,10 @@ ui::WidgetPtr LoadingPage::build(ui::BuildContext& context) const {
     ui::WidgetPtr content;
     if (args.isLoading) {
         ui::WidgetList column;
-        column.push_back(
-            ui::make<ui::SizedBox>({.width = 30.0, .height = 30.0, .child = loadingIndicator(context)}));
+        column.push_back(ui::make<ui::SizedBox>(
+            {.width = 30.0,
+             .height = 30.0,
+             .child = ui::make<ui::material::CircularProgressIndicator>({.strokeWidth = 3.0})}));
         if (!args.message.isEmpty()) {
             column.push_back(ui::make<ui::SizedBox>({.height = 8.0}));
             column.push_back(ui::make<ui::Text>({.data = args.message, .style = small}));

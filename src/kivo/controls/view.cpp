@@ -1,14 +1,21 @@
 #include "kivo/controls/view.h"
 
+#include "kivo/app/kivo_app_services.h"
 #include "kivo/controls/create_control.h"
+#include "kivo/controls/drawer_sync.h"
 #include "kivo/utils/box_decoration.h"
 #include "kivo/utils/colors.h"
 #include "kivo/utils/edge_insets.h"
 #include "kivo/utils/named_values.h"
+#include "kivo/utils/page_values.h"
 #include "kivo/widgets/page_args_scope.h"
 #include "kivo/widgets/store_bindings.h"
 #include "ui/foundation/debug.h"
+#include "ui/foundation/timer.h"
+#include "ui/ios/cupertino_page_scaffold.h"
+#include "ui/material/scaffold.h"
 #include "ui/material/theme.h"
+
 #include "ui/widgets/colored_box.h"
 #include "ui/widgets/constrained_box.h"
 #include "ui/widgets/decorated_box.h"
@@ -60,15 +67,30 @@ bool spacesEvenly(ui::MainAxisAlignment a) {
            a == ui::MainAxisAlignment::spaceEvenly;
 }
 
-ui::WidgetPtr buildView(ui::BuildContext& context, const ViewControl::Args& args,
-                        const ControlViewModel& vm) {
-    ui::debugPrint(QStringLiteral("View build"));
-    const Control& view = vm.control;
-    const PageSettings& settings = args.settings;
-    const std::optional<bool> adaptive = view.isAdaptive() ? view.isAdaptive() : settings.adaptive;
-    const bool disabled = view.isDisabled();
-    const ViewParts parts = sortChildren(vm.children);
+class ViewState : public ui::State<ViewControl> {
+  public:
+    ui::WidgetPtr build(ui::BuildContext&) override {
+        return withControl(
+            widget().args.viewId,
+            [this](ui::BuildContext& context, const std::optional<ControlViewModel>& vm) -> ui::WidgetPtr {
+                if (!vm) return ui::make<ui::SizedBox>({.width = 0.0, .height = 0.0});
+                return buildView(context, *vm);
+            });
+    }
 
+  private:
+    ui::WidgetPtr buildView(ui::BuildContext& context, const ControlViewModel& vm);
+    ui::WidgetPtr buildBody(ui::BuildContext& context, const Control& view, const QList<Control>& content,
+                            const std::optional<bool>& adaptive);
+
+    ui::GlobalKey scaffoldKey_;
+    DrawerSync drawers_;
+    ui::Timer afterBuild_;
+};
+
+ui::WidgetPtr ViewState::buildBody(ui::BuildContext&, const Control& view, const QList<Control>& content,
+                                   const std::optional<bool>& adaptive) {
+    const bool disabled = view.isDisabled();
     const ui::MainAxisAlignment mainAlignment =
         parseMainAxisAlignment(view.attrString(u"verticalalignment"), ui::MainAxisAlignment::start)
             .value_or(ui::MainAxisAlignment::start);
@@ -78,7 +100,7 @@ ui::WidgetPtr buildView(ui::BuildContext& context, const ViewControl::Args& args
     const double spacing = view.attrDouble(u"spacing", 10.0);
 
     ui::WidgetList column;
-    for (const Control& child : parts.content) {
+    for (const Control& child : content) {
         if (!column.empty() && spacing > 0 && !spacesEvenly(mainAlignment))
             column.push_back(ui::make<ui::SizedBox>({.height = spacing}));
         column.push_back(createControl(
@@ -95,12 +117,65 @@ ui::WidgetPtr buildView(ui::BuildContext& context, const ViewControl::Args& args
     body =
         ui::make<ui::ConstrainedBox>({.constraints = ui::BoxConstraints::expand(), .child = std::move(body)});
     ui::WidgetList layers{body};
-    for (const ui::WidgetPtr& overlay : args.overlayWidgets) layers.push_back(overlay);
-    body = ui::make<ui::Stack>({.children = std::move(layers)});
+    for (const ui::WidgetPtr& overlay : widget().args.overlayWidgets) layers.push_back(overlay);
+    return ui::make<ui::Stack>({.children = std::move(layers)});
+}
+
+ui::WidgetPtr ViewState::buildView(ui::BuildContext& context, const ControlViewModel& vm) {
+    ui::debugPrint(QStringLiteral("View build"));
+    const ViewControl::Args& args = widget().args;
+    const Control& view = vm.control;
+    const PageSettings& settings = args.settings;
+    const bool cupertino = settings.design == PageDesign::cupertino;
+    const std::optional<bool> adaptive = view.isAdaptive() ? view.isAdaptive() : settings.adaptive;
+    const bool disabled = view.isDisabled();
+    const ViewParts parts = sortChildren(vm.children);
+    AppServicesPtr services = KivoAppServices::maybeOf(context);
+    KivoControlBackend* backend = services ? &services->server() : nullptr;
+    ui::debugPrint(QStringLiteral("Route view build: ") + view.id());
+
+    auto make = [&](const std::optional<Control>& c) -> ui::WidgetPtr {
+        if (!c) return nullptr;
+        return createControl(
+            {.parent = view, .id = c->id(), .parentDisabled = disabled, .parentAdaptive = adaptive});
+    };
+    // An app bar of the iOS-style design (or of its own type) sits in the iOS-style page scaffold;
+    // a Material one in the page scaffold's slot.
+    ui::WidgetPtr materialBar, cupertinoBar;
+    if (parts.appBar)
+        (cupertino ? cupertinoBar : materialBar) = make(parts.appBar);
+    else if (parts.cupertinoAppBar)
+        cupertinoBar = make(parts.cupertinoAppBar);
 
     const ui::material::ThemeData& theme = ui::material::Theme::of(context);
-    const QColor background = view.attrColor(u"bgcolor", &context).value_or(theme.scaffoldBackgroundColor);
-    ui::WidgetPtr result = ui::make<ui::ColoredBox>({.color = background, .child = std::move(body)});
+    std::optional<QColor> bgcolor = view.attrColor(u"bgcolor", &context);
+    const QColor background = bgcolor.value_or(theme.scaffoldBackgroundColor);
+
+    const Control owner = view;
+    const std::optional<Control> start = parts.drawer, end = parts.endDrawer;
+    ui::WidgetPtr result = ui::make<ui::material::Scaffold>(
+        {.key = cupertinoBar ? ui::Key() : ui::Key(scaffoldKey_),
+         .appBar = materialBar,
+         .body = buildBody(context, view, parts.content, adaptive),
+         .floatingActionButton = make(parts.floatingActionButton),
+         .floatingActionButtonLocation = parseFloatingActionButtonLocation(view),
+         .drawer = make(parts.drawer),
+         .endDrawer = make(parts.endDrawer),
+         .onDrawerChanged =
+             [owner, start, backend](bool opened) {
+                 DrawerSync::drawerChanged(opened, owner, start, false, backend);
+             },
+         .onEndDrawerChanged =
+             [owner, end, backend](bool opened) {
+                 DrawerSync::drawerChanged(opened, owner, end, true, backend);
+             },
+         .bottomNavigationBar = parts.navigationBar ? make(parts.navigationBar) : make(parts.bottomAppBar),
+         .backgroundColor = background});
+    if (cupertinoBar)
+        result = ui::make<ui::ios::CupertinoPageScaffold>({.key = scaffoldKey_,
+                                                           .navigationBar = cupertinoBar,
+                                                           .backgroundColor = bgcolor,
+                                                           .child = result});
 
     if (args.loadingPage) result = ui::make<ui::Stack>({.children = {result, args.loadingPage}});
     if (settings.page.attrBool(u"rtl", false))
@@ -122,18 +197,20 @@ ui::WidgetPtr buildView(ui::BuildContext& context, const ViewControl::Args& args
         result = ui::make<ui::DecoratedBox>({.decoration = *foreground,
                                              .position = ui::DecorationPosition::foreground,
                                              .child = std::move(result)});
+
+    // The drawers are brought in step once this build is on screen.
+    if (start || end) {
+        afterBuild_.start(0, [this, owner, start, end, backend] {
+            if (mounted()) drawers_.afterFrame(scaffoldKey_, owner, {start, end}, backend);
+        });
+    }
     return result;
 }
 
 }  // namespace
 
-ui::WidgetPtr ViewControl::build(ui::BuildContext&) const {
-    return withControl(
-        args.viewId,
-        [args = args](ui::BuildContext& context, const std::optional<ControlViewModel>& vm) -> ui::WidgetPtr {
-            if (!vm) return ui::make<ui::SizedBox>({.width = 0.0, .height = 0.0});
-            return buildView(context, args, *vm);
-        });
+std::unique_ptr<ui::StateBase> ViewControl::createState() const {
+    return std::make_unique<ViewState>();
 }
 
 }  // namespace kivo::controls

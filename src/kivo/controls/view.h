@@ -4,11 +4,13 @@
 #include "ui/foundation/widget.h"
 
 // A view of the page drawn as a full-window scaffold: its content in a column (alignments,
-// spacing, padding, optional scrolling), the overlay widgets above it, the background, and the
-// loading page laid over everything when the page passes one.
+// spacing, padding, optional scrolling) with the overlay widgets above it, the app bar, bottom bar,
+// floating button and the two drawers in their slots, the background, and the loading page laid
+// over everything when the page passes one. The drawers follow their "open" attributes; a drawer
+// the user closes is written back as closed and reported with "dismiss".
 namespace kivo::controls {
 
-class ViewControl : public ui::StatelessWidget {
+class ViewControl : public ui::StatefulWidget {
   public:
     struct Args {
         ui::Key key;
@@ -17,9 +19,9 @@ class ViewControl : public ui::StatelessWidget {
         ui::WidgetList overlayWidgets;
         ui::WidgetPtr loadingPage;
     };
-    explicit ViewControl(Args a) : StatelessWidget(std::move(a.key)), args(std::move(a)) {}
+    explicit ViewControl(Args a) : StatefulWidget(std::move(a.key)), args(std::move(a)) {}
     const Args args;
-    ui::WidgetPtr build(ui::BuildContext& context) const override;
+    std::unique_ptr<ui::StateBase> createState() const override;
 };
 
 }  // namespace kivo::controls
