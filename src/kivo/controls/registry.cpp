@@ -10,6 +10,7 @@ namespace kivo::controls {
 ui::WidgetPtr buildContainer(const ControlContext& context);
 ui::WidgetPtr buildKivoApp(const ControlContext& context);
 ui::WidgetPtr buildPage(const ControlContext& context);
+ui::WidgetPtr buildPagelet(const ControlContext& context);
 ui::WidgetPtr buildText(const ControlContext& context);
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 constexpr ControlType kControlTypes[] = {
     {.type = u"kivoapp", .build = &buildKivoApp, .takesParentAdaptive = false},
     {.type = u"page", .build = &buildPage, .takesParentAdaptive = false},
-    {.type = u"pagelet"},
+    {.type = u"pagelet", .build = &buildPagelet},
     {.type = u"column"},
     {.type = u"row"},
     {.type = u"responsiverow"},
