@@ -73,6 +73,7 @@ class TestImages : public QObject {
 
     void base64Images_data();
     void base64Images();
+    void base64SvgWithoutNamespaceIsRaster();
     void errorControls_data();
     void errorControls();
     void inlineSvgNeedsNoAccess();
@@ -151,6 +152,16 @@ void TestImages::base64Images() {
     QVERIFY2(near(t.pixel(probe), expected), qPrintable(t.pixel(probe).name()));
     QVERIFY2(near(t.pixel(emptyProbe, false), Qt::white), qPrintable(t.pixel(emptyProbe, false).name()));
     QCOMPARE(server_->totalRequests(), 0);
+}
+
+void TestImages::base64SvgWithoutNamespaceIsRaster() {
+    WidgetTester& t = pump(std::nullopt, base64(svgBytes(false)));
+    const ui::Element* e = t.findByType<ui::Image>();
+    QVERIFY(e);
+    QCOMPARE(static_cast<const ui::Image&>(e->widget()).args.source.format, ui::ImageSource::Format::raster);
+    // Not stretched over the box as an SVG picture would be.
+    QVERIFY2(near(t.pixel(svgLeft), Qt::white), qPrintable(t.pixel(svgLeft).name()));
+    if (QImageReader::supportedImageFormats().contains("svg")) QVERIFY(near(t.pixel({35, 50}, false), green));
 }
 
 void TestImages::errorControls_data() {
