@@ -107,8 +107,7 @@ class TestTextWidgets : public QObject {
     }
 
     void iconGlyph() {
-        QVERIFY2(FontLoader::ensureIconFonts(),
-                 "icon fonts missing: run scripts/setup.sh (npm material-icons)");
+        QVERIFY2(FontLoader::ensureIconFonts(), "icon fonts could not be registered");
         ui::testing::WidgetTester t({200, 200});
         t.pumpWidget(
             make<Align>({.alignment = Alignment::topLeft,

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace kivo {
 
@@ -47,14 +48,48 @@ AssetSrc getAssetSrc(const QString& src, const std::optional<QUrl>& pageUri, con
     return {src, false};
 }
 
+std::optional<QByteArray> decodeBase64(const QString& text, QString* error) {
+    const auto decoded =
+        QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (decoded) return *decoded;
+    if (error) {
+        switch (decoded.decodingStatus) {
+            case QByteArray::Base64DecodingStatus::IllegalInputLength:
+                *error = QStringLiteral("Invalid length, must be a multiple of four");
+                break;
+            case QByteArray::Base64DecodingStatus::IllegalPadding:
+                *error = QStringLiteral("Invalid padding");
+                break;
+            default:
+                *error = QStringLiteral("Invalid character");
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
+bool isBase64ImageString(const QString& text) {
+    static const QRegularExpression dataPrefix(QStringLiteral("^data:image/[a-zA-Z]+;base64,"));
+    static const QRegularExpression base64Letters(QStringLiteral("^[A-Za-z0-9+/=]+$"));
+    if (dataPrefix.match(text).hasMatch()) return true;
+    if (!base64Letters.match(text).hasMatch() || text.size() % 4 != 0) return false;
+    return decodeBase64(text).has_value();
+}
+
+bool isUrlOrPath(const QString& text) {
+    static const QRegularExpression path(QStringLiteral("^[a-zA-Z0-9_\\-/\\\\\\.]+$"));
+    return text.startsWith(u"http://") || text.startsWith(u"https://") || text.startsWith(u"www.") ||
+           path.match(text).hasMatch();
+}
+
 std::optional<ui::ImageSource> getImageProvider(const std::optional<QString>& src,
                                                 const std::optional<QString>& srcBase64,
                                                 const PageArgsModel* pageArgs) {
     if (srcBase64 && !srcBase64->isEmpty()) {
-        const auto decoded =
-            QByteArray::fromBase64Encoding(srcBase64->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        QString error;
+        const std::optional<QByteArray> decoded = decodeBase64(*srcBase64, &error);
         if (!decoded) {
-            ui::debugPrint(QStringLiteral("Error decoding base64: invalid Base64 data"));
+            ui::debugPrint(QStringLiteral("Error decoding base64: ") + error);
             return std::nullopt;
         }
         return ui::ImageSource::fromBytes(*decoded);

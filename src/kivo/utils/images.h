@@ -31,6 +31,22 @@ QString normalizePath(const QString& path);
 // The address of an asset served by the page's server (step 4 above).
 QUrl getAssetUri(const QUrl& pageUri, const QString& src);
 
+// The SVG namespace declaration (a blank, xmlns, "=" and the quoted namespace name) whose presence
+// makes bytes or a text an SVG document for the image element.
+inline constexpr char svgNamespaceDeclaration[] = " xmlns=\"http://www.w3.org/2000/svg\"";
+
+// Standard Base64 (with padding) decoded; absent on failure, with the reason in `error`.
+std::optional<QByteArray> decodeBase64(const QString& text, QString* error = nullptr);
+
+// True when `text` begins with a "data:image/<letters>;base64," prefix; otherwise true only when
+// the whole text consists of Base64 letters and "=", its length is a multiple of 4 and it
+// decodes as standard Base64.
+bool isBase64ImageString(const QString& text);
+
+// True when `text` begins with "http://", "https://" or "www.", or consists only of letters,
+// digits, "_", "-", "/", "\\" and ".".
+bool isUrlOrPath(const QString& text);
+
 // An image source: Base64 bytes when `srcBase64` is given (a failed decoding prints
 // "Error decoding base64: " and the error, and gives absent); else `src` resolved by getAssetSrc
 // when page arguments are known; else absent.

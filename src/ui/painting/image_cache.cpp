@@ -38,14 +38,20 @@ QImage ImageEntry::imageForSize(QSize px) {
 }
 
 void ImageEntry::setBytes(const QByteArray& bytes) {
-    const QByteArray head = bytes.left(4096);
-    if (head.contains("<svg") || source_.looksLikeSvg()) {
+    using Format = ImageSource::Format;
+    const Format format = source_.format;
+    if (format == Format::svg ||
+        (format == Format::detect && (bytes.left(4096).contains("<svg") || source_.looksLikeSvg()))) {
         auto svg = std::make_unique<QSvgRenderer>(bytes);
         if (svg->isValid()) {
             svg_ = std::move(svg);
             status_ = Status::ready;
             error_.clear();
             Q_EMIT changed();
+            return;
+        }
+        if (format == Format::svg) {
+            setError(QStringLiteral("Could not read the SVG document"));
             return;
         }
     }

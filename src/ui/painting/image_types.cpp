@@ -25,6 +25,12 @@ bool ImageSource::looksLikeSvg() const {
 }
 
 QString ImageSource::cacheKey() const {
+    if (format != Format::detect) {
+        ImageSource detected = *this;
+        detected.format = Format::detect;
+        return (format == Format::svg ? QStringLiteral("svg:") : QStringLiteral("raster:")) +
+               detected.cacheKey();
+    }
     switch (kind) {
         case Kind::bytes:
             return QStringLiteral("bytes:") +

@@ -3,13 +3,12 @@
 #include "ui/foundation/debug.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <iterator>
 
 namespace ui {
 
@@ -75,38 +74,16 @@ QString FontLoader::defaultFamily() {
 bool FontLoader::ensureIconFonts() {
     static int state = -1;
     if (state >= 0) return state == 1;
-    QStringList roots;
-    const QString env = qEnvironmentVariable("KIVO_ICON_FONTS_DIR");
-    if (!env.isEmpty()) roots << env;
-    // Next to the program or in a parent folder of it (the source tree's node_modules for
-    // builds inside the tree), then the same from the working directory.
-    QStringList starts;
-    if (QCoreApplication::instance()) starts << QCoreApplication::applicationDirPath();
-    starts << QDir::currentPath();
-    for (const QString& start : starts) {
-        QDir dir(start);
-        for (int up = 0; up < 6; ++up) {
-            roots << dir.absoluteFilePath(QStringLiteral("node_modules"));
-            if (!dir.cdUp()) break;
-        }
-    }
-    const QStringList files = {
-        QStringLiteral("material-icons/iconfont/material-icons.woff"),
-        QStringLiteral("material-icons/iconfont/material-icons-outlined.woff"),
-        QStringLiteral("material-icons/iconfont/material-icons-round.woff"),
-        QStringLiteral("material-icons/iconfont/material-icons-sharp.woff"),
-        QStringLiteral("material-icons/iconfont/material-icons-two-tone.woff"),
-        QStringLiteral("framework7-icons/fonts/Framework7Icons-Regular.ttf"),
+    static const char* const files[] = {
+        "material-icons.woff",       "material-icons-outlined.woff", "material-icons-round.woff",
+        "material-icons-sharp.woff", "material-icons-two-tone.woff", "cupertino-icons.ttf",
     };
     int loaded = 0;
-    for (const QString& root : roots) {
-        if (!QFileInfo::exists(root + QLatin1Char('/') + files.first())) continue;
-        for (const QString& f : files)
-            if (QFontDatabase::addApplicationFont(root + QLatin1Char('/') + f) >= 0) ++loaded;
-        break;
-    }
-    state = loaded == files.size() ? 1 : 0;
-    if (state == 0) debugPrint(QStringLiteral("Icon fonts not found (set KIVO_ICON_FONTS_DIR)"));
+    for (const char* f : files)
+        if (QFontDatabase::addApplicationFont(QStringLiteral(":/ui/icon_fonts/") + QLatin1String(f)) >= 0)
+            ++loaded;
+    state = loaded == int(std::size(files)) ? 1 : 0;
+    if (state == 0) debugPrint(QStringLiteral("Icon fonts could not be registered"));
     return state == 1;
 }
 

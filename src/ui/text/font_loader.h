@@ -29,9 +29,8 @@ class FontLoader {
     // The default text family (Roboto).
     static QString defaultFamily();
 
-    // Registers the icon fonts once (Material Icons in five styles, the iOS-style icons) and
-    // returns whether they were found. They are looked for in $KIVO_ICON_FONTS_DIR, then in a
-    // node_modules folder next to the program or above it (or above the working directory).
+    // Registers the icon fonts compiled into the toolkit once (Material Icons in five styles, the
+    // iOS-style icons) and returns whether all of them could be read.
     static bool ensureIconFonts();
 };
 
@@ -42,6 +41,7 @@ inline const QString materialIconsOutlined = QStringLiteral("Material Icons Outl
 inline const QString materialIconsRound = QStringLiteral("Material Icons Round");
 inline const QString materialIconsSharp = QStringLiteral("Material Icons Sharp");
 inline const QString materialIconsTwoTone = QStringLiteral("Material Icons Two Tone");
+// The iOS-style icons; every glyph has a private-use code point (U+E000 plus its glyph index).
 inline const QString cupertinoIcons = QStringLiteral("Framework7 Icons");
 }  // namespace IconFonts
 
