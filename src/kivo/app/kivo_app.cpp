@@ -1,14 +1,27 @@
 #include "kivo/app/kivo_app.h"
 
 #include "kivo/controls/create_control.h"
+#include "kivo/utils/icons.h"
+#include "kivo/utils/themes.h"
 #include "kivo/widgets/store_provider.h"
+
+#include <mutex>
 
 namespace kivo {
 
 namespace {
 
+// Grammars that need one another are joined once, before the first page is read: themes name
+// their icons through the icon tables.
+void installValueReaders() {
+    static std::once_flag once;
+    std::call_once(once, [] { setThemeIconLookup([](const QString& name) { return parseIcon(name); }); });
+}
+
 class KivoAppState : public ui::State<KivoApp> {
   public:
+    void initState() override { installValueReaders(); }
+
     ui::WidgetPtr build(ui::BuildContext& context) override {
         const KivoAppConfig& config = widget().config;
         if (!services_ || config.serverUrl != builtFor_) {

@@ -1,5 +1,6 @@
 #include "kivo/app/loading_page.h"
 
+#include "kivo/utils/icons.h"
 #include "ui/material/progress_indicator.h"
 #include "ui/material/theme.h"
 #include "ui/text/font_loader.h"
@@ -11,17 +12,6 @@
 #include "ui/widgets/text.h"
 
 namespace kivo {
-
-namespace {
-
-// The "error_outline" glyph of the Material Icons font.
-const ui::IconData kErrorOutline{.codePoint = 0xe001, .fontFamily = ui::IconFonts::materialIcons};
-
-ui::WidgetPtr loadingIndicator(ui::BuildContext&) {
-    return nullptr;
-}
-
-}  // namespace
 
 ui::WidgetPtr LoadingPage::build(ui::BuildContext& context) const {
     const ui::material::ThemeData& theme = ui::material::Theme::of(context);
@@ -51,7 +41,7 @@ ui::WidgetPtr LoadingPage::build(ui::BuildContext& context) const {
              .margin = ui::EdgeInsets::all(20),
              .child = ui::make<ui::Row>(
                  {.settings = {.mainAxisSize = ui::MainAxisSize::min},
-                  .children = {ui::make<ui::Icon>({.icon = kErrorOutline, .size = 30.0, .color = fg}),
+                  .children = {ui::make<ui::Icon>({.icon = parseIcon(QStringLiteral("error_outline")), .size = 30.0, .color = fg}),
                                ui::make<ui::SizedBox>({.width = 8.0}),
                                ui::make<ui::Flexible>(
                                    {.child = ui::make<ui::Text>(

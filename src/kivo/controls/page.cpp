@@ -6,6 +6,8 @@
 #include "kivo/controls/control_context.h"
 #include "kivo/controls/page_navigator.h"
 #include "kivo/protocol/json_writer.h"
+#include "kivo/utils/fonts.h"
+#include "kivo/utils/images.h"
 #include "kivo/utils/page_values.h"
 #include "kivo/utils/themes.h"
 #include "kivo/widgets/page_args_scope.h"
@@ -120,6 +122,7 @@ class PageControlState : public ui::State<PageControl> {
                                                                              const PageArgsModel& args) {
             if (updater) updater->update(window, args);
             ui::debugPrint(QStringLiteral("Page fonts build: ") + settings.page.id());
+            loadFonts(settings.page, args);
             return ui::make<PageArgsScope>(
                 {.pageArgs = args,
                  .child =
@@ -130,6 +133,23 @@ class PageControlState : public ui::State<PageControl> {
     }
 
   private:
+    // Each family of "fonts" from a local file or an address; every family and source loads once.
+    static void loadFonts(const Control& page, const PageArgsModel& args) {
+        QMap<QString, QString> fonts;
+        try {
+            fonts = parseFonts(page);
+        } catch (const KivoError& e) {
+            ui::debugPrint(QStringLiteral("Page fonts ignored: ") + e.message());
+        }
+        for (auto it = fonts.cbegin(); it != fonts.cend(); ++it) {
+            const AssetSrc src = getAssetSrc(it.value(), args.pageUri, args.assetsDir);
+            if (src.isFile)
+                UserFonts::loadFontFromFile(it.key(), src.path);
+            else
+                UserFonts::loadFontFromUrl(it.key(), src.path);
+        }
+    }
+
     static ui::WidgetPtr buildApplication(PageSettings settings, Brightness brightness,
                                           const std::shared_ptr<NavigatorMemory>& memory) {
         settings.displayBrightness = brightness;
