@@ -34,6 +34,22 @@ QPainterPath glyphPath(Glyph glyph) {
                                     {20, 11}}));
             p.closeSubpath();
             break;
+        case Glyph::close:
+            p.addPolygon(QPolygonF({{19, 6.41},
+                                    {17.59, 5},
+                                    {12, 10.59},
+                                    {6.41, 5},
+                                    {5, 6.41},
+                                    {10.59, 12},
+                                    {5, 17.59},
+                                    {6.41, 19},
+                                    {12, 13.41},
+                                    {17.59, 19},
+                                    {19, 17.59},
+                                    {13.41, 12},
+                                    {19, 6.41}}));
+            p.closeSubpath();
+            break;
     }
     return p;
 }

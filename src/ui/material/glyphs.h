@@ -4,11 +4,11 @@
 
 #include <QColor>
 
-// The few pictograms Material bars draw themselves (no icon font needed): the menu and the back
-// arrow, drawn from the 24-unit Material icon grid and scaled to `size`.
+// The few pictograms Material bars draw themselves (no icon font needed): the menu, the back arrow
+// and the close cross, drawn from the 24-unit Material icon grid and scaled to `size`.
 namespace ui::material {
 
-enum class Glyph { menu, arrowBack };
+enum class Glyph { menu, arrowBack, close };
 
 // A `size` square showing `glyph` in `color` (the IconTheme's colour and size when unset). The back
 // arrow points to the start side: mirrored under right-to-left text.

@@ -2,6 +2,7 @@
 
 #include "ui/animation/curved_animation.h"
 #include "ui/material/component_defaults.h"
+#include "ui/material/glyphs.h"
 #include "ui/material/ink_well.h"
 #include "ui/material/material.h"
 #include "ui/material/theme.h"
@@ -23,6 +24,7 @@ constexpr double kContentEndWithAction = 8.0;
 constexpr double kContentVertical = 14.0;
 constexpr double kActionPadding = 8.0;
 constexpr double kActionMinWidth = 48.0;
+constexpr double kCloseSplashRadius = 20.0;
 
 template <class T>
 T pick(const std::optional<T>& own, const std::optional<T>& theme, const std::optional<T>& fallback) {
@@ -79,8 +81,28 @@ WidgetPtr SnackBar::build(BuildContext& context) const {
                           },
                       .borderRadius = BorderRadius::circular(20)})}));
     }
-    const EdgeInsetsGeometry padding = args.padding.value_or(EdgeInsetsDirectional::only(
-        kContentStart, 0, args.action ? kContentEndWithAction : kContentStart, 0));
+    const bool closeIcon = pick(args.showCloseIcon, own.showCloseIcon, defaults.showCloseIcon);
+    if (closeIcon) {
+        auto close = scope ? scope->close : std::function<void(SnackBarClosedReason)>();
+        row.push_back(
+            make<InkResponse>(
+                {.key = ValueKey("snack-bar-close"),
+                 .child = make<SizedBox>(
+                     {.width = kMinHeight,
+                      .height = kMinHeight,
+                      .child = make<Center>(
+                          {.child = make<GlyphIcon>({.glyph = Glyph::close,
+                                                     .color = pick<QColor>(std::nullopt, own.closeIconColor,
+                                                                           defaults.closeIconColor)})})}),
+                 .onTap =
+                     [close] {
+                         if (close) close(SnackBarClosedReason::dismiss);
+                     },
+                 .radius = kCloseSplashRadius}));
+    }
+    const bool trailing = args.action || closeIcon;
+    const EdgeInsetsGeometry padding = args.padding.value_or(
+        EdgeInsetsDirectional::only(kContentStart, 0, trailing ? kContentEndWithAction : kContentStart, 0));
     WidgetPtr body = make<ConstrainedBox>(
         {.constraints = BoxConstraints{0, kInfinity, kMinHeight, kInfinity},
          .child = make<Padding>(

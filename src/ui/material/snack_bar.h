@@ -26,7 +26,8 @@ struct SnackBarAction {
 
 // The bar's look comes from its arguments, then the theme's snack bar theme, then the Material
 // defaults (inverse-surface background, body-medium text in on-inverse-surface, action in
-// inverse primary, 48 high for one line). `fixed` bars span the page's width along its bottom and
+// inverse primary, 48 high for one line); `showCloseIcon` adds a cross at the end that dismisses
+// the bar. `fixed` bars span the page's width along its bottom and
 // grow up from it; `floating` bars keep `margin` (or stand `width` wide, centred), are rounded,
 // and fade in. A bar stays `duration` once fully shown (see ScaffoldMessenger).
 class SnackBar : public StatelessWidget {

@@ -306,6 +306,7 @@ void TestScaffold::snackBarHiddenEarly_data() {
     QTest::addColumn<SnackBarClosedReason>("reason");
     QTest::newRow("hidden by a call") << false << SnackBarClosedReason::hide;
     QTest::newRow("closed by its action") << true << SnackBarClosedReason::action;
+    QTest::newRow("closed by its cross") << true << SnackBarClosedReason::dismiss;
 }
 
 void TestScaffold::snackBarHiddenEarly() {
@@ -317,13 +318,20 @@ void TestScaffold::snackBarHiddenEarly() {
     int pressed = 0;
     t.pumpWidget(make<Scaffold>({.key = key, .body = box("body")}));
     auto* state = key.currentState<ScaffoldState>();
+    const bool byCross = reason == SnackBarClosedReason::dismiss;
     state->showSnackBar(make<SnackBar>({.content = make<Text>(QStringLiteral("Deleted")),
                                         .action = SnackBarAction{.label = QStringLiteral("UNDO"),
-                                                                 .onPressed = [&pressed] { ++pressed; }}}),
+                                                                 .onPressed = [&pressed] { ++pressed; }},
+                                        .showCloseIcon = byCross}),
                         [&closed](SnackBarClosedReason r) { closed.append(r); });
     t.pump();
     t.pump(300);
-    if (byAction) {
+    if (byCross) {
+        const QRectF cross = t.rectOf(ValueKey("snack-bar-close"));
+        QVERIFY(cross.isValid());
+        QVERIFY(cross.left() > t.rectOf(t.findByText(QStringLiteral("UNDO"))).right());
+        t.click(cross.center());
+    } else if (byAction) {
         RenderBox* undo = t.findByText(QStringLiteral("UNDO"));
         QVERIFY(undo);
         QVERIFY(t.rectOf(undo).right() > t.rectOf(t.findByText(QStringLiteral("Deleted"))).right());
@@ -337,7 +345,7 @@ void TestScaffold::snackBarHiddenEarly() {
     t.pump();
     QVERIFY(!t.findByText(QStringLiteral("Deleted")));
     QCOMPARE(closed, QList<SnackBarClosedReason>{reason});
-    QCOMPARE(pressed, byAction ? 1 : 0);
+    QCOMPARE(pressed, byAction && !byCross ? 1 : 0);
 }
 
 void TestScaffold::snackBarsQueue() {
