@@ -9,7 +9,7 @@ ui::PageTransition routeTransitionFor(PageTransition kind) {
         case PageTransition::openUpwards:
             return PageTransitions::openUpwards();
         case PageTransition::cupertino:
-            return PageTransitions::horizontalSlide();
+            return PageTransitions::cupertino();
         case PageTransition::zoom:
             return PageTransitions::zoom();
         case PageTransition::none:
