@@ -1,56 +1,123 @@
-// The desktop program. Today it connects to an application server that is already running:
-//   kivo --server-url tcp://localhost:8550 [--screenshot out.png [--after MS]] [--debug]
-// (KIVO_SERVER_URL works as well). Unpacking and starting the Python program come with the host.
+// The desktop program: starts a Python application (a bundle, an archive or an application folder)
+// in a window, or connects to a server that is already running. See `kivo --help`.
+#include "host/host_controller.h"
+#include "host/host_options.h"
+#include "host/python_runner.h"
+#include "host/startup_timeline.h"
 #include "kivo/app/kivo_app.h"
 #include "kivo/platform_services.h"
 #include "ui/foundation/debug.h"
 #include "ui/foundation/widget_root.h"
+#include "ui/text/font_loader.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include <cstdio>
 
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    ui::configureDebugPrint(args);
-    ui::debugPrint(QStringLiteral("Kivo starting"));
+namespace {
 
-    QString serverUrl = qEnvironmentVariable("KIVO_SERVER_URL");
-    QString screenshot;
-    int afterMs = 1500;
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--server-url") && i + 1 < args.size())
-            serverUrl = args[++i];
-        else if (args[i] == QLatin1String("--screenshot") && i + 1 < args.size())
-            screenshot = args[++i];
-        else if (args[i] == QLatin1String("--after") && i + 1 < args.size())
-            afterMs = args[++i].toInt();
+// Shows the window unless the environment asks to start hidden: KIVO_HIDE_WINDOW_ON_START keeps
+// it hidden, KIVO_HIDE_APP_ON_START also keeps it off the taskbar. Only presence counts.
+void setupDesktop(QQuickWindow& window) {
+    auto read = [](const char* name) -> std::optional<QString> {
+        if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
+        return qEnvironmentVariable(name);
+    };
+    const std::optional<QString> hideWindow = read("KIVO_HIDE_WINDOW_ON_START");
+    const std::optional<QString> hideApp = read("KIVO_HIDE_APP_ON_START");
+    ui::debugPrint(QStringLiteral("hideWindowOnStart: ") + hideWindow.value_or(QStringLiteral("null")));
+    ui::debugPrint(QStringLiteral("hideAppOnStart: ") + hideApp.value_or(QStringLiteral("null")));
+    if (!hideWindow && !hideApp) {
+        window.show();
+        window.requestActivate();
+    } else if (hideApp) {
+        window.setFlag(Qt::Tool, true);  // no taskbar entry; the window stays hidden
     }
-    if (serverUrl.isEmpty()) {
-        std::fprintf(stderr, "usage: kivo --server-url ADDRESS [--screenshot FILE [--after MS]] [--debug]\n");
+}
+
+// The kivo library for application folders run from source: beside the program, or the checkout's.
+QStringList sourcePythonPath() {
+    QStringList out;
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("python"));
+    if (QFileInfo::exists(beside + QStringLiteral("/kivo/__init__.py"))) out.push_back(beside);
+#ifdef KIVO_SOURCE_PYTHON_DIR
+    if (QFileInfo::exists(QStringLiteral(KIVO_SOURCE_PYTHON_DIR "/kivo/__init__.py")))
+        out.push_back(QStringLiteral(KIVO_SOURCE_PYTHON_DIR));
+#endif
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QElapsedTimer clock;
+    clock.start();
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kivo"));
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    const host::HostOptions options = host::parseHostOptions(args, qEnvironmentVariable("KIVO_SERVER_URL"));
+    if (options.help) {
+        std::fputs(qPrintable(host::hostUsage()), stdout);
+        return 0;
+    }
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "kivo: %s\n%s", qPrintable(options.error), qPrintable(host::hostUsage()));
         return 2;
     }
+    ui::configureDebugPrint(args);
+    ui::FontLoader::ensureIconFonts();
 
     QQuickWindow window;
     window.setTitle(QStringLiteral("Kivo"));
     window.resize(1024, 720);
+    std::unique_ptr<host::StartupTimeline> timeline;
+    if (options.debug) timeline = std::make_unique<host::StartupTimeline>(&window, clock);
     ui::WidgetRoot root(&window);
-    root.setWidget(ui::make<kivo::KivoApp>(
-        {.config = {.serverUrl = serverUrl,
-                    .assetsDir = QString(),
-                    .hideLoadingPage = true,
-                    .platformServices = std::make_shared<kivo::QtPlatformServices>(&window)}}));
-    window.show();
+    auto services = std::make_shared<kivo::QtPlatformServices>(&window);
+    setupDesktop(window);
 
-    if (!screenshot.isEmpty()) {
-        QTimer::singleShot(afterMs, &app, [&] {
-            const bool ok = window.grabWindow().save(screenshot);
-            std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(screenshot));
+    std::unique_ptr<host::HostController> controller;
+    if (!options.serverUrl.isEmpty()) {
+        root.setWidget(ui::make<kivo::KivoApp>({.config = {.serverUrl = options.serverUrl,
+                                                           .assetsDir = QString(),
+                                                           .hideLoadingPage = true,
+                                                           .platformServices = services}}));
+    } else {
+        QString error;
+        host::AppSource source =
+            host::resolveAppSource(options.target, QCoreApplication::applicationDirPath(), &error);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "kivo: %s\n", qPrintable(error));
+            return 2;
+        }
+        controller = std::make_unique<host::HostController>(
+            host::HostController::Options{.source = std::move(source),
+                                          .args = args,
+                                          .pythonPath = source.archive ? QStringList() : sourcePythonPath(),
+                                          .python = host::defaultPythonProgram(),
+                                          .watch = options.watch,
+                                          .timeline = timeline.get()},
+            &root, services);
+        QObject::connect(controller.get(), &host::HostController::exitRequested, &app,
+                         [&app](int code) { app.exit(code); });
+        controller->start();
+    }
+
+    if (!options.screenshot.isEmpty()) {
+        QTimer::singleShot(options.afterMs, &app, [&] {
+            const bool ok = window.grabWindow().save(options.screenshot);
+            std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(options.screenshot));
+            std::fflush(stdout);
             app.quit();
         });
     }
-    return app.exec();
+    const int code = app.exec();
+    controller.reset();
+    return code;
 }
