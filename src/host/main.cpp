@@ -110,9 +110,11 @@ int main(int argc, char** argv) {
     }
 
     if (!options.screenshot.isEmpty()) {
-        QTimer::singleShot(options.afterMs, &app, [&] {
-            const bool ok = window.grabWindow().save(options.screenshot);
-            std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(options.screenshot));
+        // Resolved now: the application directory becomes the current one.
+        const QString screenshot = QFileInfo(options.screenshot).absoluteFilePath();
+        QTimer::singleShot(options.afterMs, &app, [&app, &window, screenshot] {
+            const bool ok = window.grabWindow().save(screenshot);
+            std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(screenshot));
             std::fflush(stdout);
             app.quit();
         });

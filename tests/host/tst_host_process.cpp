@@ -154,6 +154,25 @@ class TestHostProcess : public QObject {
         QVERIFY(!QFileInfo::exists("/tmp/kivo-absolute.py"));
     }
 
+    // A Python without certifi (Debian's, unless python3-certifi is installed) starts the
+    // application all the same.
+    void startsWithoutCertifi() {
+        QTemporaryDir home;
+        const QString shadow = home.filePath("shadow");
+        QDir().mkpath(shadow);
+        QFile f(shadow + "/certifi.py");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("raise ImportError('no certifi here')\n");
+        f.close();
+        KivoProcess kivo(home.path());
+        kivo.setEnv("PYTHONPATH", shadow);
+        kivo.unsetEnv("SSL_CERT_FILE");
+        kivo.start({writeApp(home.path(), "app",
+                             "import os, sys\nsys.exit(4 if 'SSL_CERT_FILE' not in os.environ else 9)\n")});
+        QVERIFY2(kivo.waitForExit(), qPrintable(kivo.output()));
+        QCOMPARE(kivo.exitCode(), 4);
+    }
+
     // The Python program sees every argument (quotes intact) and the environment of its start.
     void argumentsAndEnvironmentReachPython() {
         QTemporaryDir home;

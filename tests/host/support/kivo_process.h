@@ -17,6 +17,7 @@ class KivoProcess {
     ~KivoProcess();
 
     void setEnv(const QString& name, const QString& value) { env_.insert(name, value); }
+    void unsetEnv(const QString& name) { env_.remove(name); }
     void start(const QStringList& args);
     // Waits until the output holds `text`; false when the time runs out or the program ends first.
     bool waitForOutput(const QString& text, int timeoutMs = 20000) {
