@@ -1,5 +1,6 @@
 // The desktop program: starts a Python application (a bundle, an archive or an application folder)
 // in a window, or connects to a server that is already running. See `kivo --help`.
+#include "host/desktop_setup.h"
 #include "host/host_controller.h"
 #include "host/host_options.h"
 #include "host/python_runner.h"
@@ -20,25 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-// Shows the window unless the environment asks to start hidden: KIVO_HIDE_WINDOW_ON_START keeps
-// it hidden, KIVO_HIDE_APP_ON_START also keeps it off the taskbar. Only presence counts.
-void setupDesktop(QQuickWindow& window) {
-    auto read = [](const char* name) -> std::optional<QString> {
-        if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
-        return qEnvironmentVariable(name);
-    };
-    const std::optional<QString> hideWindow = read("KIVO_HIDE_WINDOW_ON_START");
-    const std::optional<QString> hideApp = read("KIVO_HIDE_APP_ON_START");
-    ui::debugPrint(QStringLiteral("hideWindowOnStart: ") + hideWindow.value_or(QStringLiteral("null")));
-    ui::debugPrint(QStringLiteral("hideAppOnStart: ") + hideApp.value_or(QStringLiteral("null")));
-    if (!hideWindow && !hideApp) {
-        window.show();
-        window.requestActivate();
-    } else if (hideApp) {
-        window.setFlag(Qt::Tool, true);  // no taskbar entry; the window stays hidden
-    }
-}
 
 // The kivo library for application folders run from source: beside the program, or the checkout's.
 QStringList sourcePythonPath() {
@@ -80,7 +62,7 @@ int main(int argc, char** argv) {
     if (options.debug) timeline = std::make_unique<host::StartupTimeline>(&window, clock);
     ui::WidgetRoot root(&window);
     auto services = std::make_shared<kivo::QtPlatformServices>(&window);
-    setupDesktop(window);
+    host::setupDesktop(window, host::HideOnStart::fromEnvironment());
 
     std::unique_ptr<host::HostController> controller;
     if (!options.serverUrl.isEmpty()) {
