@@ -39,10 +39,9 @@ QStringList sourcePythonPath() {
 int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("kivo"));
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
+    // Read before the window system is opened, so that --help works without a display.
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args.push_back(QString::fromLocal8Bit(argv[i]));
     const host::HostOptions options = host::parseHostOptions(args, qEnvironmentVariable("KIVO_SERVER_URL"));
     if (options.help) {
         std::fputs(qPrintable(host::hostUsage()), stdout);
@@ -52,6 +51,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kivo: %s\n%s", qPrintable(options.error), qPrintable(host::hostUsage()));
         return 2;
     }
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kivo"));
     ui::configureDebugPrint(args);
     ui::FontLoader::ensureIconFonts();
 

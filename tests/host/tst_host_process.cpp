@@ -25,6 +25,21 @@ class TestHostProcess : public QObject {
             QSKIP("no Python 3.11 to run applications with");
     }
 
+    // --help answers without a display and names every form of the command line.
+    void helpWithoutDisplay() {
+        QTemporaryDir home;
+        KivoProcess kivo(home.path());
+        kivo.setEnv("QT_QPA_PLATFORM", "xcb");
+        kivo.unsetEnv("DISPLAY");
+        kivo.start({"--help"});
+        QVERIFY(kivo.waitForExit());
+        QCOMPARE(kivo.exitCode(), 0);
+        for (const char* form :
+             {"kivo APP_DIR", "kivo --watch APP_DIR", "kivo APP.zip", "kivo BUNDLE_DIR",
+              "kivo --server-url ADDRESS", "KIVO_SERVER_URL", "--screenshot FILE [--after MS]"})
+            QVERIFY2(kivo.output().contains(form), form);
+    }
+
     // The counter, packed by kivo-pack, starts and draws its text; a second start with the same
     // archive hash does not unpack again.
     void packedCounterStarts() {
