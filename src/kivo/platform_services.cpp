@@ -7,9 +7,22 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QSysInfo>
 #include <QTimer>
 
 namespace kivo {
+
+QString operatingSystemName() {
+#if defined(Q_OS_WIN)
+    return QStringLiteral("windows");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macos");
+#elif defined(Q_OS_LINUX)
+    return QStringLiteral("linux");
+#else
+    return QSysInfo::productType();
+#endif
+}
 
 bool isLaunchableUrl(const QUrl& url) {
     if (!url.isValid()) return false;

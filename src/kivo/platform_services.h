@@ -24,6 +24,10 @@ struct WebBrowserOptions {
 // not be able to make the client open local files or other registered handlers.
 bool isLaunchableUrl(const QUrl& url);
 
+// The operating system this program runs on, as the server is told: "linux", "macos", "windows",
+// or Qt's product type elsewhere.
+QString operatingSystemName();
+
 // The platform facilities that page methods use: clipboard, address launcher,
 // window. Failures are thrown as KivoError with a text fit for the server.
 class PlatformServices {

@@ -316,8 +316,7 @@ struct Reduce {
             if (!server || server->isDisconnecting()) return;
             auto text = [](const std::optional<double>& v) { return v ? realText(*v) : QString(); };
             server->registerWebClient(pageName, route, width, height, text(w.width), text(w.height),
-                                      text(w.top), text(w.left), QStringLiteral("windows"), brightness,
-                                      media);
+                                      text(w.top), text(w.left), operatingSystemName(), brightness, media);
             server->connect(address);
         });
     }

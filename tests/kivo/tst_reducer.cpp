@@ -255,7 +255,11 @@ class TestReducer : public QObject {
         QCOMPARE(reg["pageHeight"].toString(), QStringLiteral("600.0"));
         QCOMPARE(reg["windowWidth"].toString(), QStringLiteral("1024.0"));
         QCOMPARE(reg["windowTop"].toString(), QString());
-        QCOMPARE(reg["platform"].toString(), QStringLiteral("windows"));
+#ifdef Q_OS_LINUX
+        QCOMPARE(reg["platform"].toString(), QStringLiteral("linux"));  // the real system, not a fixed name
+#else
+        QCOMPARE(reg["platform"].toString(), kivo::operatingSystemName());
+#endif
         QCOMPARE(reg["sessionId"].toString(), QString());
         QCOMPARE(reg["media"].toString(), PageMediaData().toJsonText());
 
