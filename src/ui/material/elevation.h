@@ -5,12 +5,12 @@
 #include <QColor>
 
 // Material 3 tonal and shadow elevation: how a surface raised by some elevation (in logical
-// pixels) is shaded and tinted. Between the spec's levels (0, 1, 3, 6, 8, 12) the values are
+// pixels) is shaded and tinted. Between the design system's levels (0, 1, 3, 6, 8, 12) the values are
 // interpolated; above the highest level they stay at its values.
 namespace ui::material {
 
 // The key and ambient shadows of a surface at `elevation`, coloured by `shadowColor` (its alpha
-// scales the spec's opacities). Empty at elevation 0 or with a transparent colour.
+// scales the design system's opacities). Empty at elevation 0 or with a transparent colour.
 BoxShadows elevationShadows(double elevation, const QColor& shadowColor);
 
 // The opacity of the surface tint laid over a surface at `elevation` (0 at level 0 up to 14 %
