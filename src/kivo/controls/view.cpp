@@ -1,6 +1,9 @@
 #include "kivo/controls/view.h"
 
+#include "kivo/app/kivo_app_services.h"
 #include "kivo/controls/create_control.h"
+#include "kivo/controls/flex_control.h"
+#include "kivo/controls/scrollable_control.h"
 #include "kivo/utils/box_decoration.h"
 #include "kivo/utils/colors.h"
 #include "kivo/utils/edge_insets.h"
@@ -15,7 +18,6 @@
 #include "ui/widgets/directionality.h"
 #include "ui/widgets/flex.h"
 #include "ui/widgets/padding.h"
-#include "ui/widgets/scroll/single_child_scroll_view.h"
 #include "ui/widgets/sized_box.h"
 #include "ui/widgets/stack.h"
 
@@ -55,11 +57,6 @@ ViewParts sortChildren(const QList<Control>& children) {
     return parts;
 }
 
-bool spacesEvenly(ui::MainAxisAlignment a) {
-    return a == ui::MainAxisAlignment::spaceAround || a == ui::MainAxisAlignment::spaceBetween ||
-           a == ui::MainAxisAlignment::spaceEvenly;
-}
-
 ui::WidgetPtr buildView(ui::BuildContext& context, const ViewControl::Args& args,
                         const ControlViewModel& vm) {
     ui::debugPrint(QStringLiteral("View build"));
@@ -79,7 +76,7 @@ ui::WidgetPtr buildView(ui::BuildContext& context, const ViewControl::Args& args
 
     ui::WidgetList column;
     for (const Control& child : parts.content) {
-        if (!column.empty() && spacing > 0 && !spacesEvenly(mainAlignment))
+        if (!column.empty() && spacing > 0 && !spreadsFreeSpace(mainAlignment))
             column.push_back(ui::make<ui::SizedBox>({.height = spacing}));
         column.push_back(createControl(
             {.parent = view, .id = child.id(), .parentDisabled = disabled, .parentAdaptive = adaptive}));
@@ -88,7 +85,9 @@ ui::WidgetPtr buildView(ui::BuildContext& context, const ViewControl::Args& args
                                                             .mainAxisAlignment = mainAlignment,
                                                             .crossAxisAlignment = crossAlignment},
                                                .children = std::move(column)});
-    if (view.attrString(u"scroll")) body = ui::make<ui::SingleChildScrollView>({.child = std::move(body)});
+    const AppServicesPtr services = KivoAppServices::maybeOf(context);
+    body = scrollableWithNotifications(view, std::move(body), ui::Axis::vertical,
+                                       services ? &services->server() : nullptr);
     const ui::EdgeInsets padding =
         parseEdgeInsets(view, u"padding", ui::EdgeInsets::all(10)).value_or(ui::EdgeInsets::all(10));
     body = ui::make<ui::Padding>({.padding = padding, .child = std::move(body)});
