@@ -5,11 +5,13 @@
 #include "ui/foundation/debug.h"
 #include "ui/material/component_defaults.h"
 #include "ui/material/theme.h"
-#include "ui/widgets/align.h"
 #include "ui/widgets/colored_box.h"
 #include "ui/widgets/layout_builder.h"
+#include "ui/widgets/padding.h"
 #include "ui/widgets/scroll/list_view.h"
 #include "ui/widgets/sized_box.h"
+
+#include <algorithm>
 
 namespace kivo::controls {
 
@@ -47,14 +49,13 @@ ui::WidgetPtr separator(ui::BuildContext& context, ui::Axis axis, double extent,
     const ui::material::ThemeData& theme = ui::material::Theme::of(context);
     const QColor color =
         theme.dividerTheme.color.value_or(ui::material::dividerDefaults(theme).color.value_or(Qt::gray));
-    ui::WidgetPtr line = vertical
-                             ? ui::make<ui::SizedBox>(
-                                   {.height = thickness, .child = ui::make<ui::ColoredBox>({.color = color})})
-                             : ui::make<ui::SizedBox>(
-                                   {.width = thickness, .child = ui::make<ui::ColoredBox>({.color = color})});
-    return vertical
-               ? ui::make<ui::SizedBox>({.height = extent, .child = ui::make<ui::Center>({.child = line})})
-               : ui::make<ui::SizedBox>({.width = extent, .child = ui::make<ui::Center>({.child = line})});
+    // The line fills the gap across the list, the rest of the gap split before and after it.
+    const double inset = std::max(0.0, (extent - thickness) / 2);
+    ui::WidgetPtr line = ui::make<ui::Padding>(
+        {.padding = vertical ? ui::EdgeInsets::symmetric(0.0, inset) : ui::EdgeInsets::symmetric(inset, 0.0),
+         .child = ui::make<ui::ColoredBox>({.color = color})});
+    return vertical ? ui::make<ui::SizedBox>({.height = extent, .child = std::move(line)})
+                    : ui::make<ui::SizedBox>({.width = extent, .child = std::move(line)});
 }
 
 }  // namespace

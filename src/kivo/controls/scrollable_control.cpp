@@ -72,10 +72,7 @@ class ScrollableControlState : public ui::State<ScrollableControl> {
     ui::WidgetPtr build(ui::BuildContext&) override {
         const Control& control = widget().args.control;
         if (control.attrBool(u"autoscroll", false)) {
-            afterFrame([this] {
-                if (ui::ScrollPosition* p = controller()->position())
-                    p->animateTo(p->maxScrollExtent(), Ms(1000), ui::Curves::ease);
-            });
+            afterFrame([this] { scrollToEnd(3); });
         } else if (const std::optional<QString> method = control.attrString(u"method");
                    method && *method != lastMethod_) {
             lastMethod_ = *method;
@@ -99,6 +96,17 @@ class ScrollableControlState : public ui::State<ScrollableControl> {
         QTimer::singleShot(0, guard_.get(), [this, fn = std::move(fn)] {
             if (mounted()) fn();
         });
+    }
+
+    // Runs to the end of the content, once the position knows its extents (a lazy list learns them
+    // in the layout after its first build): up to `retries` frames later.
+    void scrollToEnd(int retries) {
+        ui::ScrollPosition* p = controller()->position();
+        if ((!p || !p->hasContentDimensions()) && retries > 0) {
+            afterFrame([this, retries] { scrollToEnd(retries - 1); });
+            return;
+        }
+        if (p) p->animateTo(p->maxScrollExtent(), Ms(1000), ui::Curves::ease);
     }
 
     void subscribe() {
