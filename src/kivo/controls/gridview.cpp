@@ -2,7 +2,9 @@
 // runs across or tiles of at most "maxExtent". Wire type "gridview".
 #include "kivo/controls/control_context.h"
 #include "kivo/controls/scrollable_control.h"
+#include "kivo/utils/keyword_tables.h"
 #include "ui/foundation/debug.h"
+#include "ui/widgets/clip.h"
 #include "ui/widgets/layout_builder.h"
 #include "ui/widgets/scroll/grid_view.h"
 
@@ -19,6 +21,7 @@ struct GridViewAttrs {
     double childAspectRatio = 1.0;
     std::optional<ui::EdgeInsets> padding;
     bool reverse = false;
+    ui::Clip clipBehavior = ui::Clip::hardEdge;
     std::optional<double> cacheExtent;
 };
 
@@ -31,6 +34,7 @@ GridViewAttrs read(const AttrReader& a) {
             .childAspectRatio = a.number(u"childaspectratio", 1.0),
             .padding = a.insets(u"padding"),
             .reverse = a.flag(u"reverse", false),
+            .clipBehavior = a.keyword(u"clipbehavior", ui::Clip::hardEdge),
             .cacheExtent = a.number(u"cacheextent")};
 }
 
@@ -67,6 +71,8 @@ ui::WidgetPtr buildGridView(const ControlContext& c) {
                          .shrinkWrap = axis == ui::Axis::vertical ? !constraints.hasBoundedHeight()
                                                                   : !constraints.hasBoundedWidth()});
                 }});
+            if (at.clipBehavior != ui::Clip::none)
+                grid = ui::make<ui::ClipRect>({.clipBehavior = at.clipBehavior, .child = std::move(grid)});
             return scrollableWithNotifications(control, std::move(grid), axis, backend, controller);
         }}));
 }

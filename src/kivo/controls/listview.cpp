@@ -2,9 +2,11 @@
 // gaps) when "spacing" is set, else with a fixed or prototype item extent. Wire type "listview".
 #include "kivo/controls/control_context.h"
 #include "kivo/controls/scrollable_control.h"
+#include "kivo/utils/keyword_tables.h"
 #include "ui/foundation/debug.h"
 #include "ui/material/component_defaults.h"
 #include "ui/material/theme.h"
+#include "ui/widgets/clip.h"
 #include "ui/widgets/colored_box.h"
 #include "ui/widgets/layout_builder.h"
 #include "ui/widgets/padding.h"
@@ -25,6 +27,7 @@ struct ListViewAttrs {
     bool firstItemPrototype = false;
     std::optional<ui::EdgeInsets> padding;
     bool reverse = false;
+    ui::Clip clipBehavior = ui::Clip::hardEdge;
 };
 
 ListViewAttrs read(const AttrReader& a) {
@@ -35,7 +38,8 @@ ListViewAttrs read(const AttrReader& a) {
             .cacheExtent = a.number(u"cacheextent"),
             .firstItemPrototype = a.flag(u"firstitemprototype", false),
             .padding = a.insets(u"padding"),
-            .reverse = a.flag(u"reverse", false)};
+            .reverse = a.flag(u"reverse", false),
+            .clipBehavior = a.keyword(u"clipbehavior", ui::Clip::hardEdge)};
 }
 
 // The gap between two items: a line of `thickness` across the list in the middle of `extent`
@@ -97,6 +101,8 @@ ui::WidgetPtr buildListView(const ControlContext& c) {
                     }
                     return ui::make<ui::ListView>(std::move(args));
                 }});
+            if (at.clipBehavior != ui::Clip::none)
+                list = ui::make<ui::ClipRect>({.clipBehavior = at.clipBehavior, .child = std::move(list)});
             return scrollableWithNotifications(control, std::move(list), axis, backend, controller);
         }}));
 }
