@@ -226,8 +226,18 @@ class Container(_Fixed):
 
 
 @_kind("card")
-class Card(Container):
+class Card(_Wrapper):
+    """Its content on a Material surface: "elevated", "filled" or "outlined" (`variant`)."""
+
+    variant = Attr("variant")
     elevation = Attr("elevation", float)
+    color = Attr("color")
+    shadow_color = Attr("shadowcolor")
+    surface_tint_color = Attr("surfacetintcolor")
+    shape = Attr("shape", "json")
+    margin = Attr("margin", "json")
+    clip_behavior = Attr("clipbehavior")
+    expand = Attr("expand", int)
 
 
 @_kind("safearea")

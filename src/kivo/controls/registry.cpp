@@ -8,6 +8,7 @@ namespace kivo::controls {
 
 // The build function of each written control, defined in the control's own source.
 ui::WidgetPtr buildAnimatedSwitcher(const ControlContext& context);
+ui::WidgetPtr buildCard(const ControlContext& context);
 ui::WidgetPtr buildColumn(const ControlContext& context);
 ui::WidgetPtr buildContainer(const ControlContext& context);
 ui::WidgetPtr buildGridView(const ControlContext& context);
@@ -34,7 +35,7 @@ constexpr ControlType kControlTypes[] = {
     {.type = u"responsiverow", .build = &buildResponsiveRow},
     {.type = u"stack", .build = &buildStack},
     {.type = u"container", .build = &buildContainer},
-    {.type = u"card"},
+    {.type = u"card", .build = &buildCard},
     {.type = u"safearea", .build = &buildSafeArea},
     {.type = u"listview", .build = &buildListView},
     {.type = u"gridview", .build = &buildGridView},

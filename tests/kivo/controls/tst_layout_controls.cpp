@@ -67,6 +67,7 @@ class TestLayoutControls : public QObject {
     void transparentPointerLetsTheHitThrough();
     void animatedSwitcherRunsTheTransitionOnANewContent();
     void shaderMaskClipsToItsRadius();
+    void cardVariantsDrawTheirSurfaces();
 };
 
 void TestLayoutControls::columnPlacesChildrenBySpacingAndAlignment_data() {
@@ -373,6 +374,38 @@ void TestLayoutControls::shaderMaskClipsToItsRadius() {
     const ui::RenderBox* content = h.tester().renderBoxByKey(ui::ValueKey("a"));
     QVERIFY(h.tester().hitTest(QPointF(50, 50)).contains(content));
     QVERIFY(!h.tester().hitTest(QPointF(2, 2)).contains(content));
+}
+
+void TestLayoutControls::cardVariantsDrawTheirSurfaces() {
+    QList<QJsonObject> content;
+    int i = 0;
+    for (const char* variant : {"elevated", "filled", "outlined"}) {
+        const QString id = QStringLiteral("card%1").arg(i), inner = QStringLiteral("in%1").arg(i++);
+        content.append(record(id, "view", "card", {inner}, {{"variant", variant}}));
+        content.append(named(box(inner, id, 100, 60, {{"bgcolor", "#00000000"}}), "content"));
+    }
+    content.append(record("green", "view", "card", {"in3"}, {{"color", "#00ff00"}, {"margin", "0"}}));
+    content.append(named(box("in3", "green", 100, 60, {{"bgcolor", "#00000000"}}), "content"));
+    ShellHarness h;
+    h.start(pageWithView(content, {}, {{"bgcolor", "#ffffff"}}));
+    // The default margin is 4 on every side.
+    QCOMPARE(h.tester().rectOf(ui::ValueKey("card0")), QRectF(10, 10, 108, 68));
+    QCOMPARE(h.tester().rectOf(ui::ValueKey("in0")), QRectF(14, 14, 100, 60));
+    auto centre = [&](const char* id) {
+        return h.tester().pixel(h.tester().rectOf(ui::ValueKey(id)).center());
+    };
+    const QColor elevated = centre("in0"), filled = centre("in1"), outlined = centre("in2");
+    QVERIFY(elevated != filled && filled != outlined && elevated != outlined);
+    QVERIFY(elevated != QColor(Qt::white) && filled != QColor(Qt::white));
+    // The outlined card's edge carries its outline.
+    const QRectF o = h.tester().rectOf(ui::ValueKey("in2"));
+    QVERIFY(h.tester().pixel(QPointF(o.center().x(), o.top() + 0.5)) != outlined);
+    // The elevated card casts a shadow below it; the filled one does not.
+    const QRectF e = h.tester().rectOf(ui::ValueKey("in0")), f = h.tester().rectOf(ui::ValueKey("in1"));
+    QVERIFY(h.tester().pixel(QPointF(e.center().x(), e.bottom() + 1.5)) != QColor(Qt::white));
+    QCOMPARE(h.tester().pixel(QPointF(f.center().x(), f.bottom() + 2.5)), QColor(Qt::white));
+    QCOMPARE(centre("in3"), QColor(0, 255, 0));
+    QCOMPARE(h.tester().rectOf(ui::ValueKey("green")), h.tester().rectOf(ui::ValueKey("in3")));
 }
 
 QTEST_MAIN(TestLayoutControls)
