@@ -7,18 +7,21 @@ with. Any other attribute can still be given as a keyword (see `Control`).
 
 from __future__ import annotations
 
+import itertools
 from typing import Any
 
 from .control import Attr, Control
 from .page import View
 
 __all__ = [
-    "AlertDialog", "AppBar", "Card", "Checkbox", "Column", "Container", "Divider", "Dropdown",
-    "ElevatedButton", "FilledButton", "FloatingActionButton", "GridView", "Icon", "IconButton", "Image",
-    "ListTile", "ListView", "Option", "OutlinedButton", "ProgressBar", "ProgressRing", "Radio",
-    "RadioGroup", "Row", "SafeArea", "Slider", "SnackBar", "Stack", "Switch", "Text", "TextButton",
-    "TextField", "View",
+    "AlertDialog", "AnimatedSwitcher", "AppBar", "Card", "Checkbox", "Column", "Container", "Divider",
+    "Dropdown", "ElevatedButton", "FilledButton", "FloatingActionButton", "GridView", "Icon", "IconButton",
+    "Image", "ListTile", "ListView", "Option", "OutlinedButton", "ProgressBar", "ProgressRing", "Radio",
+    "RadioGroup", "ResponsiveRow", "Row", "SafeArea", "ShaderMask", "Slider", "SnackBar", "Stack", "Switch",
+    "Text", "TextButton", "TextField", "TransparentPointer", "View", "scroll_command",
 ]
+
+_scroll_tokens = itertools.count(1)
 
 
 def _kind(type_name: str):
@@ -40,13 +43,44 @@ class _Fixed(Control):
 
 # ----- layout --------------------------------------------------------------------------------
 
-class _Flex(_Fixed):
+def scroll_command(offset: float | None = None, *, delta: float | None = None, key: str | None = None,
+                   duration: int | None = None, curve: str | None = None) -> dict[str, Any]:
+    """The "method" value of a scroll request: to `offset` (negative: from the end, -1 is the
+    very end), by `delta`, or until the control keyed `key` shows; over `duration` milliseconds
+    along `curve`. Each request is unique, so the same one sent twice runs twice."""
+    params: dict[str, Any] = {"seq": next(_scroll_tokens)}
+    for name, value in (("offset", offset), ("delta", delta), ("key", key), ("duration", duration),
+                        ("curve", curve)):
+        if value is not None:
+            params[name] = value
+    return {"n": "scroll_to", "p": params}
+
+
+class _Scrolling(_Fixed):
+    """Controls that scroll: the scroll mode, auto-scroll and scroll requests, and scroll events
+    (`on("onScroll", ...)`, JSON data, throttled per kind by `on_scroll_interval` milliseconds)."""
+
+    scroll = Attr("scroll")
+    auto_scroll = Attr("autoscroll", bool)
+    on_scroll_interval = Attr("onscrollinterval", int)
+
+    def scroll_to(self, offset: float | None = None, **kwargs: Any) -> None:
+        """Asks the client to scroll (sent with the next update); see `scroll_command`."""
+        self["method"] = scroll_command(offset, **kwargs)
+
+    def _event_flag(self, event: str) -> str | None:
+        # The client names the event "onScroll"; its flag is "onscroll".
+        return "onscroll" if event == "onScroll" else super()._event_flag(event)
+
+
+class _Flex(_Scrolling):
     spacing = Attr("spacing", float)
     alignment = Attr("alignment")
     vertical_alignment = Attr("verticalalignment")
     horizontal_alignment = Attr("horizontalalignment")
+    tight = Attr("tight", bool)
     wrap = Attr("wrap", bool)
-    scroll = Attr("scroll")
+    run_spacing = Attr("runspacing", float)
     expand = Attr("expand", int)
 
 
@@ -64,24 +98,91 @@ class Column(_Flex):
 class Stack(_Fixed):
     """Children on top of each other."""
 
+    alignment = Attr("alignment", "json")
+    fit = Attr("fit")
+    clip_behavior = Attr("clipbehavior")
+
+
+@_kind("responsiverow")
+class ResponsiveRow(_Fixed):
+    """Children spanning columns ("col" on each child) of a grid that depends on the page width.
+
+    Numbers may be maps from breakpoint ("xs", "sm", "md", "lg", "xl", "xxl") to value."""
+
+    columns = Attr("columns", "json")
+    spacing = Attr("spacing", "json")
+    run_spacing = Attr("runspacing", "json")
+    alignment = Attr("alignment")
+    vertical_alignment = Attr("verticalalignment")
+
 
 @_kind("listview")
-class ListView(_Fixed):
+class ListView(_Scrolling):
     """A scrolling list built lazily by the client."""
 
+    horizontal = Attr("horizontal", bool)
     spacing = Attr("spacing", float)
+    divider_thickness = Attr("dividerthickness", float)
+    item_extent = Attr("itemextent", float)
+    first_item_prototype = Attr("firstitemprototype", bool)
+    cache_extent = Attr("cacheextent", float)
     padding = Attr("padding", "json")
+    reverse = Attr("reverse", bool)
     expand = Attr("expand", int)
-    auto_scroll = Attr("autoscroll", bool)
 
 
 @_kind("gridview")
-class GridView(_Fixed):
+class GridView(_Scrolling):
+    horizontal = Attr("horizontal", bool)
     runs_count = Attr("runscount", int)
     max_extent = Attr("maxextent", float)
     spacing = Attr("spacing", float)
     run_spacing = Attr("runspacing", float)
+    child_aspect_ratio = Attr("childaspectratio", float)
+    cache_extent = Attr("cacheextent", float)
+    padding = Attr("padding", "json")
+    reverse = Attr("reverse", bool)
     expand = Attr("expand", int)
+
+
+class _Wrapper(_Fixed):
+    """A control around one "content" child."""
+
+    def __init__(self, content: Control | None = None, **kwargs: Any):
+        super().__init__(**kwargs)
+        if content is not None:
+            self.slots["content"] = content
+
+    @property
+    def content(self) -> Control | None:
+        return self.slots.get("content")
+
+    @content.setter
+    def content(self, control: Control | None) -> None:
+        self.slots["content"] = control
+
+
+@_kind("transparentpointer")
+class TransparentPointer(_Wrapper):
+    """Its content hears pointers, and so do the controls behind it."""
+
+
+@_kind("animatedswitcher")
+class AnimatedSwitcher(_Wrapper):
+    """Animates from one content control to the next ("fade", "scale" or "rotation")."""
+
+    duration = Attr("duration", int)
+    reverse_duration = Attr("reverseduration", int)
+    switch_in_curve = Attr("switchincurve")
+    switch_out_curve = Attr("switchoutcurve")
+    transition = Attr("transition")
+
+
+@_kind("shadermask")
+class ShaderMask(_Wrapper):
+    shader = Attr("shader", "json")
+    blend_mode = Attr("blendmode")
+    border_radius = Attr("borderradius", "json")
 
 
 @_kind("container")
@@ -125,13 +226,30 @@ class Container(_Fixed):
 
 
 @_kind("card")
-class Card(Container):
+class Card(_Wrapper):
+    """Its content on a Material surface: "elevated", "filled" or "outlined" (`variant`)."""
+
+    variant = Attr("variant")
     elevation = Attr("elevation", float)
+    color = Attr("color")
+    shadow_color = Attr("shadowcolor")
+    surface_tint_color = Attr("surfacetintcolor")
+    shape = Attr("shape", "json")
+    margin = Attr("margin", "json")
+    clip_behavior = Attr("clipbehavior")
+    expand = Attr("expand", int)
 
 
 @_kind("safearea")
-class SafeArea(Container):
-    pass
+class SafeArea(_Wrapper):
+    """Pads its content away from the parts of the window the system draws over."""
+
+    left = Attr("left", bool)
+    top = Attr("top", bool)
+    right = Attr("right", bool)
+    bottom = Attr("bottom", bool)
+    minimum_padding = Attr("minimumpadding", "json")
+    maintain_bottom_view_padding = Attr("maintainbottomviewpadding", bool)
 
 
 # ----- text and display ---------------------------------------------------------------------

@@ -20,9 +20,21 @@ class View(Control):
     bgcolor = Attr("bgcolor")
     vertical_alignment = Attr("verticalalignment")
     horizontal_alignment = Attr("horizontalalignment")
+    scroll = Attr("scroll")
+    auto_scroll = Attr("autoscroll", bool)
+    on_scroll_interval = Attr("onscrollinterval", int)
 
     def __init__(self, *controls: Control | None, route: str | None = None, **kwargs: Any):
         super().__init__("view", *controls, route=route, **kwargs)
+
+    def scroll_to(self, offset: float | None = None, **kwargs: Any) -> None:
+        """Asks the client to scroll the view's body (see `kivo.controls.scroll_command`)."""
+        from .controls import scroll_command
+
+        self["method"] = scroll_command(offset, **kwargs)
+
+    def _event_flag(self, event: str) -> str | None:
+        return "onscroll" if event == "onScroll" else super()._event_flag(event)
 
 
 # Page events. Only "keyboard_event" has to be asked for (attribute "onKeyboardEvent").

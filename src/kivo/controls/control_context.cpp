@@ -38,6 +38,15 @@ ui::WidgetPtr ControlContext::buildChild(const Control& child) const {
         {.parent = control(), .id = child.id(), .parentDisabled = disabled_, .parentAdaptive = adaptive_});
 }
 
+std::function<ui::WidgetPtr(const Control& child)> ControlContext::childBuilder() const {
+    return [create = args_.createChild, parent = control(), disabled = disabled_,
+            adaptive = adaptive_](const Control& child) -> ui::WidgetPtr {
+        if (!create) return nullptr;
+        return create(
+            {.parent = parent, .id = child.id(), .parentDisabled = disabled, .parentAdaptive = adaptive});
+    };
+}
+
 ui::WidgetPtr ControlContext::constrained(ui::WidgetPtr widget) const {
     return constrainedControl(context_, std::move(widget), parent(), control());
 }

@@ -48,6 +48,8 @@ class ControlContext {
     const std::optional<Control>& parent() const { return args_.parent; }
     const AttrReader& attrs() const { return attrs_; }
     const ui::WidgetPtr& nextChild() const { return args_.nextChild; }
+    // The session operations (null in tests that build controls without a session).
+    KivoControlBackend* backend() const { return args_.backend; }
 
     // Its own "disabled" or its parent's; handed on to its children.
     bool disabled() const { return disabled_; }
@@ -61,6 +63,8 @@ class ControlContext {
     // Every visible child built, in order.
     ui::WidgetList buildVisibleChildren() const;
     ui::WidgetPtr buildChild(const Control& child) const;
+    // buildChild for later (item builders of lazy lists): holds what it needs by value.
+    std::function<ui::WidgetPtr(const Control& child)> childBuilder() const;
 
     // Sends the event `name` of this control with `data`.
     void sendEvent(const QString& name, const QString& data = QString()) const;

@@ -55,6 +55,8 @@ class ControlWidgetState : public ui::State<ControlWidget> {
     }
 
   private:
+    std::optional<std::pair<QString, ui::GlobalKey>> globalKey_;
+
     // Whether the state still holds exactly the records of the last view model (without
     // building a new one: most published states change other controls).
     bool unchangedIn(const AppState& state) const {
@@ -94,9 +96,10 @@ class ControlWidgetState : public ui::State<ControlWidget> {
         if (keyText.startsWith(QLatin1String("test:"))) {
             key = ui::ValueKey(keyText.mid(5));
         } else if (!keyText.isEmpty() && services) {
-            ui::GlobalKey global;
-            services->globalKeys().insert(keyText, global);
-            key = global;
+            // The same key text keeps its key, so a rebuild updates the keyed subtree in place.
+            if (!globalKey_ || globalKey_->first != keyText) globalKey_.emplace(keyText, ui::GlobalKey());
+            services->globalKeys().insert(keyText, globalKey_->second);
+            key = globalKey_->second;
         }
 
         ui::WidgetPtr result;

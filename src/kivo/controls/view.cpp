@@ -3,6 +3,8 @@
 #include "kivo/app/kivo_app_services.h"
 #include "kivo/controls/create_control.h"
 #include "kivo/controls/drawer_sync.h"
+#include "kivo/controls/flex_control.h"
+#include "kivo/controls/scrollable_control.h"
 #include "kivo/utils/box_decoration.h"
 #include "kivo/utils/colors.h"
 #include "kivo/utils/edge_insets.h"
@@ -22,7 +24,6 @@
 #include "ui/widgets/directionality.h"
 #include "ui/widgets/flex.h"
 #include "ui/widgets/padding.h"
-#include "ui/widgets/scroll/single_child_scroll_view.h"
 #include "ui/widgets/sized_box.h"
 #include "ui/widgets/stack.h"
 
@@ -62,11 +63,6 @@ ViewParts sortChildren(const QList<Control>& children) {
     return parts;
 }
 
-bool spacesEvenly(ui::MainAxisAlignment a) {
-    return a == ui::MainAxisAlignment::spaceAround || a == ui::MainAxisAlignment::spaceBetween ||
-           a == ui::MainAxisAlignment::spaceEvenly;
-}
-
 class ViewState : public ui::State<ViewControl> {
   public:
     ui::WidgetPtr build(ui::BuildContext&) override {
@@ -88,8 +84,8 @@ class ViewState : public ui::State<ViewControl> {
     ui::Timer afterBuild_;
 };
 
-ui::WidgetPtr ViewState::buildBody(ui::BuildContext&, const Control& view, const QList<Control>& content,
-                                   const std::optional<bool>& adaptive) {
+ui::WidgetPtr ViewState::buildBody(ui::BuildContext& context, const Control& view,
+                                   const QList<Control>& content, const std::optional<bool>& adaptive) {
     const bool disabled = view.isDisabled();
     const ui::MainAxisAlignment mainAlignment =
         parseMainAxisAlignment(view.attrString(u"verticalalignment"), ui::MainAxisAlignment::start)
@@ -101,7 +97,7 @@ ui::WidgetPtr ViewState::buildBody(ui::BuildContext&, const Control& view, const
 
     ui::WidgetList column;
     for (const Control& child : content) {
-        if (!column.empty() && spacing > 0 && !spacesEvenly(mainAlignment))
+        if (!column.empty() && spacing > 0 && !spreadsFreeSpace(mainAlignment))
             column.push_back(ui::make<ui::SizedBox>({.height = spacing}));
         column.push_back(createControl(
             {.parent = view, .id = child.id(), .parentDisabled = disabled, .parentAdaptive = adaptive}));
@@ -110,7 +106,9 @@ ui::WidgetPtr ViewState::buildBody(ui::BuildContext&, const Control& view, const
                                                             .mainAxisAlignment = mainAlignment,
                                                             .crossAxisAlignment = crossAlignment},
                                                .children = std::move(column)});
-    if (view.attrString(u"scroll")) body = ui::make<ui::SingleChildScrollView>({.child = std::move(body)});
+    const AppServicesPtr services = KivoAppServices::maybeOf(context);
+    body = scrollableWithNotifications(view, std::move(body), ui::Axis::vertical,
+                                       services ? &services->server() : nullptr);
     const ui::EdgeInsets padding =
         parseEdgeInsets(view, u"padding", ui::EdgeInsets::all(10)).value_or(ui::EdgeInsets::all(10));
     body = ui::make<ui::Padding>({.padding = padding, .child = std::move(body)});

@@ -1,0 +1,38 @@
+// Shader mask: its content under a gradient mask, clipped to "borderRadius" when given. The
+// toolkit has no offscreen layer to compose a subtree with a shader, so the gradient and blend
+// mode are read and checked but the content is drawn unmasked. Wire type "shadermask".
+#include "kivo/controls/control_context.h"
+#include "kivo/controls/error_control.h"
+#include "kivo/utils/keyword_tables.h"
+#include "ui/foundation/debug.h"
+#include "ui/widgets/clip.h"
+
+namespace kivo::controls {
+
+namespace {
+
+struct ShaderMaskAttrs {
+    std::optional<ui::Gradient> shader;
+    ui::BlendMode blendMode = ui::BlendMode::modulate;
+    std::optional<ui::BorderRadius> borderRadius;
+};
+
+ShaderMaskAttrs read(const AttrReader& a) {
+    return {.shader = a.gradient(u"shader"),
+            .blendMode = a.keyword(u"blendmode", ui::BlendMode::modulate),
+            .borderRadius = a.radius(u"borderradius")};
+}
+
+}  // namespace
+
+ui::WidgetPtr buildShaderMask(const ControlContext& c) {
+    ui::debugPrint(QStringLiteral("ShaderMask build: ") + c.id());
+    const ShaderMaskAttrs at = read(c.attrs());
+    if (!at.shader) return ui::make<ErrorControl>(QStringLiteral("ShaderMask.shader must be provided"));
+    ui::WidgetPtr content = c.buildChildNamed(u"content");
+    if (at.borderRadius)
+        content = ui::make<ui::ClipRRect>({.borderRadius = *at.borderRadius, .child = std::move(content)});
+    return c.constrained(std::move(content));
+}
+
+}  // namespace kivo::controls
