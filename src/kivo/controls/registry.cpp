@@ -11,20 +11,16 @@ ui::WidgetPtr buildAnimatedSwitcher(const ControlContext& context);
 ui::WidgetPtr buildCard(const ControlContext& context);
 ui::WidgetPtr buildColumn(const ControlContext& context);
 ui::WidgetPtr buildContainer(const ControlContext& context);
-<<<<<<< HEAD
-ui::WidgetPtr buildKivoApp(const ControlContext& context);
-ui::WidgetPtr buildPage(const ControlContext& context);
-ui::WidgetPtr buildPagelet(const ControlContext& context);
-=======
 ui::WidgetPtr buildGridView(const ControlContext& context);
+ui::WidgetPtr buildKivoApp(const ControlContext& context);
 ui::WidgetPtr buildListView(const ControlContext& context);
 ui::WidgetPtr buildPage(const ControlContext& context);
+ui::WidgetPtr buildPagelet(const ControlContext& context);
 ui::WidgetPtr buildResponsiveRow(const ControlContext& context);
 ui::WidgetPtr buildRow(const ControlContext& context);
 ui::WidgetPtr buildSafeArea(const ControlContext& context);
 ui::WidgetPtr buildShaderMask(const ControlContext& context);
 ui::WidgetPtr buildStack(const ControlContext& context);
->>>>>>> h/layout
 ui::WidgetPtr buildText(const ControlContext& context);
 ui::WidgetPtr buildTransparentPointer(const ControlContext& context);
 
@@ -35,19 +31,11 @@ namespace {
 constexpr ControlType kControlTypes[] = {
     {.type = u"kivoapp", .build = &buildKivoApp, .takesParentAdaptive = false},
     {.type = u"page", .build = &buildPage, .takesParentAdaptive = false},
-<<<<<<< HEAD
     {.type = u"pagelet", .build = &buildPagelet},
-    {.type = u"column"},
-    {.type = u"row"},
-    {.type = u"responsiverow"},
-    {.type = u"stack"},
-=======
-    {.type = u"pagelet"},
     {.type = u"column", .build = &buildColumn},
     {.type = u"row", .build = &buildRow},
     {.type = u"responsiverow", .build = &buildResponsiveRow},
     {.type = u"stack", .build = &buildStack},
->>>>>>> h/layout
     {.type = u"container", .build = &buildContainer},
     {.type = u"card", .build = &buildCard},
     {.type = u"safearea", .build = &buildSafeArea},
