@@ -5,6 +5,8 @@
 //   - 1,000 updates of one text's "value", one at a time: from the message's arrival at the
 //     transport to the frame swapped on screen (total), and to the end of the scene-graph
 //     synchronisation (our side: decoding, reducer, store, rebuild, layout and node updates);
+//   - the GUI thread's CPU time from the arrival to the frame on screen (our work without the
+//     wait for the next frame: decoding, reducer, store, rebuilds, layout, polish);
 //   - the number of controls rebuilt per update.
 // Run it in a real X server for the OpenGL renderer:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_page_updates
@@ -26,6 +28,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <time.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -43,7 +47,14 @@ double nowMs() {
 }
 
 std::atomic<double> gArrivalMs{0};  // when the last message reached the transport
-std::atomic<double> gSyncedMs{0};   // end of the last scene-graph synchronisation
+double gArrivalCpuMs = 0;           // the GUI thread's CPU time then
+
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+std::atomic<double> gSyncedMs{0};  // end of the last scene-graph synchronisation
 
 QString text(const QJsonObject& o) {
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
@@ -102,6 +113,7 @@ kivo::KivoServerProtocolPtr timedProtocol(const QString& address,
     return kivo::createKivoServerProtocol(address, std::move(onDisconnect),
                                           [onMessage = std::move(onMessage)](const QString& message) {
                                               gArrivalMs = nowMs();
+                                              gArrivalCpuMs = threadCpuMs();
                                               onMessage(message);
                                           });
 }
@@ -155,7 +167,7 @@ int main(int argc, char** argv) {
     double firstFrameMs = 0;
     int sent = 0;
     quint64 buildsBefore = 0;
-    std::vector<double> totals, ours, rebuilt;
+    std::vector<double> totals, ours, oursCpu, rebuilt;
 
     onClientMessage = [&](const QString& m) {
         if (phase == Phase::registering && m.contains(QLatin1String("\"registerWebClient\""))) {
@@ -181,6 +193,7 @@ int main(int argc, char** argv) {
         if (builds == 0) return;  // a frame from before the update was handled
         totals.push_back(swapped - gArrivalMs);
         ours.push_back(std::max(0.0, double(gSyncedMs) - gArrivalMs));
+        oursCpu.push_back(threadCpuMs() - gArrivalCpuMs);
         rebuilt.push_back(double(builds));
         if (sent >= kUpdates) {
             phase = Phase::done;
@@ -207,9 +220,13 @@ int main(int argc, char** argv) {
                 percentile(totals, 0.99));
     std::printf("our side (arrival to end of sync): p50 %.2f ms, p99 %.2f ms\n", percentile(ours, 0.5),
                 percentile(ours, 0.99));
+    std::printf("our GUI-thread CPU per update: p50 %.2f ms, p99 %.2f ms\n", percentile(oursCpu, 0.5),
+                percentile(oursCpu, 0.99));
     std::printf("controls rebuilt per update: %.2f (the text and its column)\n", rebuiltMean);
     std::printf(
-        "result: first_frame_ms=%.1f p50_ms=%.2f p99_ms=%.2f our_p99_ms=%.2f rebuilt_per_update=%.2f\n",
-        firstFrameMs, percentile(totals, 0.5), percentile(totals, 0.99), percentile(ours, 0.99), rebuiltMean);
+        "result: first_frame_ms=%.1f p50_ms=%.2f p99_ms=%.2f our_p99_ms=%.2f our_cpu_p99_ms=%.2f "
+        "rebuilt_per_update=%.2f\n",
+        firstFrameMs, percentile(totals, 0.5), percentile(totals, 0.99), percentile(ours, 0.99),
+        percentile(oursCpu, 0.99), rebuiltMean);
     return totals.size() == size_t(kUpdates) ? 0 : 1;
 }

@@ -63,7 +63,7 @@ bool Store::dispatch(const Action& action) {
 
 Store::Subscription Store::subscribe(Listener listener) {
     const quint64 id = nextListenerId_++;
-    listeners_.emplace(id, Entry{std::move(listener), sequence_});
+    listeners_.emplace(id, Entry{std::make_shared<const Listener>(std::move(listener)), sequence_});
     return Subscription(this, id);
 }
 
@@ -80,8 +80,8 @@ void Store::flush() {
         for (auto it = listeners_.begin(); it != listeners_.end();) {
             const quint64 id = it->first;
             if (it->second.since < seq) {
-                Listener listener = it->second.listener;
-                listener(state);
+                const std::shared_ptr<const Listener> listener = it->second.listener;
+                (*listener)(state);
             }
             it = listeners_.upper_bound(id);
         }

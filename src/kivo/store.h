@@ -70,7 +70,9 @@ class Store : public QObject {
 
   private:
     struct Entry {
-        Listener listener;
+        // Shared, so that a listener that unsubscribes itself while it runs stays alive until it
+        // returns, without copying every listener for every state.
+        std::shared_ptr<const Listener> listener;
         quint64 since = 0;  // hears only of states with a higher sequence number
     };
     void unsubscribe(quint64 id);

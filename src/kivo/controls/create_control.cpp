@@ -59,14 +59,15 @@ class ControlWidgetState : public ui::State<ControlWidget> {
 
     // Whether the state still holds exactly the records of the last view model (without
     // building a new one: most published states change other controls).
-    bool unchangedIn(const AppState& state) const {
-        const Control* control = state.controls.find(widget().request.id);
-        if (!control || !(*control == viewModel_->control)) return false;
+    bool unchangedIn(const AppState& state, const Control& control) const {
+        if (!(control == viewModel_->control)) return false;
         qsizetype i = 0;
-        for (const QString& childId : control->childIds()) {
+        for (const QString& childId : control.childIds()) {
             const Control* child = state.controls.find(childId);
             if (!child) continue;
-            if (i >= viewModel_->children.size() || !(*child == viewModel_->children[i])) return false;
+            if (i >= viewModel_->children.size()) return false;
+            const Control& known = viewModel_->children[i];
+            if (!(*child == known)) return false;
             ++i;
         }
         return i == viewModel_->children.size();
@@ -78,8 +79,9 @@ class ControlWidgetState : public ui::State<ControlWidget> {
     }
 
     void onState(const AppState& state) {
-        if (!state.controls.contains(widget().request.id)) return;
-        if (viewModel_ && unchangedIn(state)) return;
+        const Control* control = state.controls.find(widget().request.id);
+        if (!control) return;
+        if (viewModel_ && unchangedIn(state, *control)) return;
         readViewModel(state);
         built_.reset();
         setState();
