@@ -1,5 +1,6 @@
 #include "ui/widgets/media_query.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
 #include <QPalette>
@@ -31,6 +32,22 @@ MediaQueryData MediaQuery::of(BuildContext& context) {
 
 namespace {
 
+// Tells when the application's palette changes (the light or dark preference may have).
+class PaletteWatcher : public QObject {
+  public:
+    PaletteWatcher(std::function<void()> onChange) : onChange_(std::move(onChange)) {
+        if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange)
+            onChange_();
+        return false;
+    }
+
+  private:
+    std::function<void()> onChange_;
+};
+
 // Listens to the window and the application; a change that alters the values rebuilds.
 class WindowMediaQueryState : public State<WindowMediaQuery> {
   public:
@@ -50,7 +67,7 @@ class WindowMediaQueryState : public State<WindowMediaQuery> {
 
   private:
     void listen() {
-        guard_ = std::make_unique<QObject>();
+        guard_ = std::make_unique<PaletteWatcher>([this] { refresh(); });
         QObject* guard = guard_.get();
         QQuickWindow* window = widget().window;
         if (window) {
@@ -58,8 +75,6 @@ class WindowMediaQueryState : public State<WindowMediaQuery> {
             QObject::connect(window, &QWindow::heightChanged, guard, [this] { refresh(); });
             QObject::connect(window, &QWindow::screenChanged, guard, [this] { refresh(); });
         }
-        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QObject::connect(app, &QGuiApplication::paletteChanged, guard, [this] { refresh(); });
     }
     void refresh() {
         if (!mounted()) return;
@@ -69,7 +84,7 @@ class WindowMediaQueryState : public State<WindowMediaQuery> {
     }
 
     MediaQueryData data_;
-    std::unique_ptr<QObject> guard_;  // owns the connections; destroyed with the state
+    std::unique_ptr<QObject> guard_;  // owns the connections and the palette watch
 };
 
 }  // namespace
