@@ -191,6 +191,14 @@ void TestAppShell::themeFollowsTheSeedAndTheMode() {
     const ui::material::ThemeData light = themeFromJson(jsonOf(theme), ui::material::Brightness::light);
     QVERIFY(dark.scaffoldBackgroundColor != light.scaffoldBackgroundColor);
     QCOMPARE(h.tester().pixel({400, 500}), dark.scaffoldBackgroundColor);
+    // The page's text takes the theme's text colour: light on the dark surface.
+    const QImage shot = h.tester().grab();
+    const QRectF textRect = h.tester().rectOf(h.tester().findByText(QStringLiteral("themed")));
+    int lightest = 0;
+    for (int y = int(textRect.top()); y < int(textRect.bottom()); ++y)
+        for (int x = int(textRect.left()); x < int(textRect.right()); ++x)
+            lightest = std::max(lightest, qGray(shot.pixel(x, y)));
+    QVERIFY2(lightest > 150, qPrintable(QString::number(lightest)));
 
     h.updateProps(QStringLiteral("page"), {{"thememode", "light"}});
     h.settle(300);  // the theme change animates over 200 ms, then the surface's colour

@@ -5,6 +5,7 @@
 #include "ui/material/theme.h"
 #include "ui/widgets/clip.h"
 #include "ui/widgets/decorated_box.h"
+#include "ui/widgets/text.h"
 
 namespace ui::material {
 
@@ -46,6 +47,11 @@ class MaterialState : public State<Material> {
         const ShapeBorder shape = widget().resolvedShape();
 
         WidgetPtr child = a.child;
+        if (child) {
+            child = make<DefaultTextStyle>(
+                {.style = a.textStyle.value_or(theme.textTheme.get(TextThemeStyle::bodyMedium)),
+                 .child = std::move(child)});
+        }
         if (child && a.clipBehavior != Clip::none) {
             child = make<ClipPath>(
                 {.clipper =

@@ -3,6 +3,7 @@
 #include "ui/foundation/widget.h"
 #include "ui/painting/basic_types.h"
 #include "ui/painting/borders.h"
+#include "ui/painting/text_style.h"
 
 #include <QColor>
 #include <chrono>
@@ -37,6 +38,8 @@ class Material : public StatefulWidget {
         std::optional<BorderRadius> borderRadius;
         Clip clipBehavior = Clip::none;
         Duration animationDuration = kDefaultAnimationDuration;
+        // The text style of the text below: the theme's body-medium style when absent.
+        std::optional<TextStyle> textStyle;
         WidgetPtr child;
     };
     explicit Material(Args a) : StatefulWidget(a.key), args(std::move(a)) {}
