@@ -41,12 +41,14 @@ ui::WidgetPtr LoadingPage::build(ui::BuildContext& context) const {
              .margin = ui::EdgeInsets::all(20),
              .child = ui::make<ui::Row>(
                  {.settings = {.mainAxisSize = ui::MainAxisSize::min},
-                  .children = {ui::make<ui::Icon>({.icon = parseIcon(QStringLiteral("error_outline")), .size = 30.0, .color = fg}),
-                               ui::make<ui::SizedBox>({.width = 8.0}),
-                               ui::make<ui::Flexible>(
-                                   {.child = ui::make<ui::Text>(
-                                        {.data = args.message,
-                                         .style = small.copyWith(ui::TextStyle{.color = fg})})})}})});
+                  .children = {
+                      ui::make<ui::Icon>(
+                          {.icon = parseIcon(QStringLiteral("error_outline")), .size = 30.0, .color = fg}),
+                      ui::make<ui::SizedBox>({.width = 8.0}),
+                      ui::make<ui::Flexible>(
+                          {.child = ui::make<ui::Text>(
+                               {.data = args.message,
+                                .style = small.copyWith(ui::TextStyle{.color = fg})})})}})});
     }
     QColor veil = scheme.resolvedSurface();
     veil.setAlphaF(0.7);

@@ -57,14 +57,16 @@ class PageletState : public ui::State<Pagelet> {
     ui::WidgetPtr buildScaffold(ui::BuildContext& context, TargetPlatform platform) {
         const Pagelet& w = widget();
         const Control& pagelet = w.control;
-        const bool cupertino =
-            w.adaptive.value_or(false) && (platform == TargetPlatform::iOS || platform == TargetPlatform::macOS);
+        const bool cupertino = w.adaptive.value_or(false) &&
+                               (platform == TargetPlatform::iOS || platform == TargetPlatform::macOS);
         AppServicesPtr services = KivoAppServices::maybeOf(context);
         KivoControlBackend* backend = services ? &services->server() : nullptr;
         auto make = [&](const std::optional<Control>& c) -> ui::WidgetPtr {
             if (!c) return nullptr;
-            return createControl(
-                {.parent = pagelet, .id = c->id(), .parentDisabled = w.disabled, .parentAdaptive = w.adaptive});
+            return createControl({.parent = pagelet,
+                                  .id = c->id(),
+                                  .parentDisabled = w.disabled,
+                                  .parentAdaptive = w.adaptive});
         };
         ui::WidgetPtr materialBar, cupertinoBar;
         if (w.parts.appBar) {
@@ -85,18 +87,23 @@ class PageletState : public ui::State<Pagelet> {
              .floatingActionButtonLocation = parseFloatingActionButtonLocation(pagelet),
              .drawer = make(start),
              .endDrawer = make(end),
-             .onDrawerChanged = [owner, start, backend](bool opened) {
-                 DrawerSync::drawerChanged(opened, owner, start, false, backend);
-             },
-             .onEndDrawerChanged = [owner, end, backend](bool opened) {
-                 DrawerSync::drawerChanged(opened, owner, end, true, backend);
-             },
-             .bottomNavigationBar = w.parts.navigationBar ? make(w.parts.navigationBar) : make(w.parts.bottomAppBar),
+             .onDrawerChanged =
+                 [owner, start, backend](bool opened) {
+                     DrawerSync::drawerChanged(opened, owner, start, false, backend);
+                 },
+             .onEndDrawerChanged =
+                 [owner, end, backend](bool opened) {
+                     DrawerSync::drawerChanged(opened, owner, end, true, backend);
+                 },
+             .bottomNavigationBar =
+                 w.parts.navigationBar ? make(w.parts.navigationBar) : make(w.parts.bottomAppBar),
              .bottomSheet = make(w.parts.bottomSheet),
              .backgroundColor = bgcolor.value_or(ui::material::Theme::of(context).scaffoldBackgroundColor)});
         if (cupertinoBar)
-            result = ui::make<ui::ios::CupertinoPageScaffold>(
-                {.key = scaffoldKey_, .navigationBar = cupertinoBar, .backgroundColor = bgcolor, .child = result});
+            result = ui::make<ui::ios::CupertinoPageScaffold>({.key = scaffoldKey_,
+                                                               .navigationBar = cupertinoBar,
+                                                               .backgroundColor = bgcolor,
+                                                               .child = result});
         if (start || end) {
             afterBuild_.start(0, [this, owner, start, end, backend] {
                 if (mounted()) drawers_.afterFrame(scaffoldKey_, owner, {start, end}, backend);
@@ -110,15 +117,19 @@ class PageletState : public ui::State<Pagelet> {
     ui::Timer afterBuild_;
 };
 
-std::unique_ptr<ui::StateBase> Pagelet::createState() const { return std::make_unique<PageletState>(); }
+std::unique_ptr<ui::StateBase> Pagelet::createState() const {
+    return std::make_unique<PageletState>();
+}
 
 }  // namespace
 
 ui::WidgetPtr buildPagelet(const ControlContext& c) {
     ui::debugPrint(QStringLiteral("Pagelet build: ") + c.id());
     PageletParts parts = partsOf(c);
-    if (!parts.content) return ui::make<ErrorControl>(QStringLiteral("Pagelet.content must be provided and visible"));
-    return c.constrained(std::make_shared<Pagelet>(c.control(), std::move(parts), c.disabled(), c.adaptive()));
+    if (!parts.content)
+        return ui::make<ErrorControl>(QStringLiteral("Pagelet.content must be provided and visible"));
+    return c.constrained(
+        std::make_shared<Pagelet>(c.control(), std::move(parts), c.disabled(), c.adaptive()));
 }
 
 }  // namespace kivo::controls
