@@ -5,6 +5,7 @@
 #include "kivo/app/route_state.h"
 #include "kivo/controls/control_context.h"
 #include "kivo/controls/page_navigator.h"
+#include "kivo/platform_services.h"
 #include "kivo/protocol/json_writer.h"
 #include "kivo/utils/fonts.h"
 #include "kivo/utils/images.h"
@@ -31,16 +32,6 @@
 namespace kivo::controls {
 
 namespace {
-
-TargetPlatform hostPlatform() {
-#if defined(Q_OS_MACOS)
-    return TargetPlatform::macOS;
-#elif defined(Q_OS_WIN)
-    return TargetPlatform::windows;
-#else
-    return TargetPlatform::linuxOS;
-#endif
-}
 
 QString lifecycleName(Qt::ApplicationState state) {
     switch (state) {
@@ -94,7 +85,7 @@ class PageControlState : public ui::State<PageControl> {
         PageSettings settings{.page = page};
         settings.platform = page.attrString(u"platform")
                                 ? targetPlatformFromText(page.attrString(u"platform"))
-                                : hostPlatform();
+                                : targetPlatformFromText(operatingSystemName());
         settings.adaptive = page.isAdaptive();
         settings.design = settings.adaptive.value_or(false) && (settings.platform == TargetPlatform::iOS ||
                                                                 settings.platform == TargetPlatform::macOS)
