@@ -1,6 +1,9 @@
 #include "kivo/controls/control_context.h"
 
+#include "kivo/app/kivo_app_services.h"
 #include "kivo/controls/control_wrappers.h"
+#include "kivo/kivo_server.h"
+#include "kivo/platform_services.h"
 
 namespace kivo::controls {
 
@@ -62,6 +65,13 @@ void ControlContext::sendEvent(const QString& name, const QString& data) const {
 std::function<void()> ControlContext::eventSender(const QString& name, const QString& data) const {
     return [backend = args_.backend, id = id(), name, data] {
         if (backend) backend->triggerControlEvent(id, name, data);
+    };
+}
+
+std::function<void()> ControlContext::urlOpener(const QString& url, const QString& target) const {
+    return [services = std::weak_ptr<AppServices>(KivoAppServices::maybeOf(context_)), url, target] {
+        if (const AppServicesPtr s = services.lock())
+            s->server().platformServices().openWebBrowser(QUrl(url), {.windowName = target});
     };
 }
 
