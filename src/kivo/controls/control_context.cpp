@@ -68,11 +68,16 @@ std::function<void()> ControlContext::eventSender(const QString& name, const QSt
     };
 }
 
-std::function<void()> ControlContext::urlOpener(const QString& url, const QString& target) const {
-    return [services = std::weak_ptr<AppServices>(KivoAppServices::maybeOf(context_)), url, target] {
+std::function<void(const QString&, const QString&)> ControlContext::urlLauncher() const {
+    return [services = std::weak_ptr<AppServices>(KivoAppServices::maybeOf(context_))](
+               const QString& url, const QString& target) {
         if (const AppServicesPtr s = services.lock())
             s->server().platformServices().openWebBrowser(QUrl(url), {.windowName = target});
     };
+}
+
+std::function<void()> ControlContext::urlOpener(const QString& url, const QString& target) const {
+    return [launch = urlLauncher(), url, target] { launch(url, target); };
 }
 
 void ControlContext::updateState(const PropList& props, ControlUpdateTargets targets) const {

@@ -70,8 +70,10 @@ class ControlContext {
     void sendEvent(const QString& name, const QString& data = QString()) const;
     // A callback that sends the event later (captures what it needs by value).
     std::function<void()> eventSender(const QString& name, const QString& data = QString()) const;
-    // A callback that hands `url` to the platform's address launcher with `target` as the window
+    // A callback that hands an address to the platform's address launcher with a target window
     // name (web and mail addresses only); does nothing outside an application's services.
+    std::function<void(const QString& url, const QString& target)> urlLauncher() const;
+    // The launcher bound to `url` and `target`.
     std::function<void()> urlOpener(const QString& url, const QString& target = QString()) const;
     // `widget` inside the wrappers of the attributes all controls share (size, position, ...).
     ui::WidgetPtr constrained(ui::WidgetPtr widget) const;

@@ -1,11 +1,15 @@
 // Text: a run of text in a style resolved from the theme's named styles and the control's own
-// font attributes. Wire type "text".
+// font attributes, with the rich spans of its "textspan" children. Wire type "text".
 #include "ui/widgets/text.h"
 #include "kivo/controls/control_context.h"
 #include "kivo/utils/keyword_tables.h"
 #include "kivo/utils/numbers.h"
+#include "kivo/utils/text_spans.h"
 #include "kivo/utils/text_styles.h"
+#include "kivo/widgets/store_bindings.h"
 #include "ui/foundation/debug.h"
+
+#include <QJsonDocument>
 
 namespace kivo::controls {
 
@@ -43,17 +47,33 @@ TextAttrs read(const AttrReader& a) {
             .semanticsLabel = a.text(u"semanticslabel", QString())};
 }
 
+// "style" names a theme style, else is a text style object; one that is neither is no style.
+std::optional<ui::TextStyle> styleOf(const QString& style, const ui::material::ThemeData* theme,
+                                     const ui::material::ColorScheme* scheme) {
+    if (std::optional<ui::TextStyle> named = getTextStyle(theme, style)) return named;
+    const QJsonDocument doc = QJsonDocument::fromJson(style.toUtf8());
+    if (!doc.isObject()) return std::nullopt;
+    try {
+        return textStyleFromJson(scheme, doc.object());
+    } catch (const ParseError& e) {
+        ui::debugPrint(QStringLiteral("Text style ignored: ") + e.message());
+        return std::nullopt;
+    }
+}
+
 // The theme's named style of "theme_style" under the one of "style" (the latter's fields win).
-std::optional<ui::TextStyle> baseStyle(const TextAttrs& at, const ui::material::ThemeData* theme) {
-    const std::optional<ui::TextStyle> named = at.style ? getTextStyle(theme, *at.style) : std::nullopt;
+std::optional<ui::TextStyle> baseStyle(const TextAttrs& at, const ui::material::ThemeData* theme,
+                                       const ui::material::ColorScheme* scheme) {
+    const std::optional<ui::TextStyle> named = at.style ? styleOf(*at.style, theme, scheme) : std::nullopt;
     const std::optional<ui::TextStyle> themed =
         at.themeStyle ? getTextStyle(theme, *at.themeStyle) : std::nullopt;
     if (themed && named) return themed->merge(*named);
     return themed ? themed : named;
 }
 
-ui::TextStyle resolveStyle(const TextAttrs& at, const ui::material::ThemeData* theme) {
-    ui::TextStyle style = baseStyle(at, theme).value_or(ui::TextStyle{});
+ui::TextStyle resolveStyle(const TextAttrs& at, const ui::material::ThemeData* theme,
+                           const ui::material::ColorScheme* scheme) {
+    ui::TextStyle style = baseStyle(at, theme, scheme).value_or(ui::TextStyle{});
     if (at.size) style.fontSize = at.size;
     if (const std::optional<int> weight = getFontWeight(at.weight)) style.fontWeight = weight;
     // "w<number>" also sets the variable-font weight axis.
@@ -67,14 +87,43 @@ ui::TextStyle resolveStyle(const TextAttrs& at, const ui::material::ThemeData* t
     return style;
 }
 
+// The text with its spans as they are in the store now.
+ui::WidgetPtr richText(const ControlContext& c, const TextAttrs& at, const ui::TextStyle& style) {
+    const ui::material::ColorScheme* scheme = c.attrs().colorScheme();
+    SpanActions actions{.send =
+                            [backend = c.backend()](const QString& spanId, const QString& name) {
+                                if (backend) backend->triggerControlEvent(spanId, name);
+                            },
+                        .open = c.urlLauncher()};
+    return withControlTree(c.control(), [at, style, scheme, actions, disabled = c.disabled()](
+                                            ui::BuildContext& context, const ControlTreeViewModel& tree) {
+        std::vector<ui::TextSpan> spans = parseTextSpans(scheme, tree, disabled, actions);
+        ui::TextStyle rootStyle = style;
+        // The root span carries the colour the text would have had, so spans inherit it.
+        if (!at.color && !spans.empty()) rootStyle.color = ui::DefaultTextStyle::of(context).style.color;
+        return ui::make<ui::Text>(
+            {.data = at.value,
+             .span = spans.empty() ? std::nullopt
+                                   : std::optional<ui::TextSpan>(ui::TextSpan{.children = std::move(spans)}),
+             .style = rootStyle,
+             .textAlign = at.textAlign,
+             .softWrap = !at.noWrap,
+             .overflow = at.overflow,
+             .maxLines = at.maxLines ? std::optional<int>(int(*at.maxLines)) : std::nullopt,
+             .semanticsLabel = at.semanticsLabel});
+    });
+}
+
 }  // namespace
 
 ui::WidgetPtr buildText(const ControlContext& c) {
     ui::debugPrint(QStringLiteral("Text build: ") + c.id());
     const TextAttrs at = read(c.attrs());
+    const ui::TextStyle style = resolveStyle(at, c.attrs().scope().theme, c.attrs().colorScheme());
+    if (!c.children().isEmpty()) return c.constrained(richText(c, at, style));
     return c.constrained(
         ui::make<ui::Text>({.data = at.value,
-                            .style = resolveStyle(at, c.attrs().scope().theme),
+                            .style = style,
                             .textAlign = at.textAlign,
                             .softWrap = !at.noWrap,
                             .overflow = at.overflow,

@@ -77,6 +77,10 @@ void MouseTracker::updateDevice(Device& device, const PointerEvent& event, const
             if (MouseTrackerAnnotation* a = annotationOf(box))
                 a->onMouseEnter(event.transformed(windowToLocal(box)));
     }
+    for (const QPointer<RenderBox>& box : now)
+        if (box)
+            if (MouseTrackerAnnotation* a = annotationOf(box))
+                a->onMouseOver(event.transformed(windowToLocal(box)));
 }
 
 bool MouseTracker::isInside(const RenderBox* box) const {

@@ -22,6 +22,8 @@ class MouseTrackerAnnotation {
     virtual ~MouseTrackerAnnotation() = default;
     virtual void onMouseEnter(const PointerEvent&) {}
     virtual void onMouseExit(const PointerEvent&) {}
+    // Every event of a device over the box, after enter (for boxes whose parts differ in cursor).
+    virtual void onMouseOver(const PointerEvent&) {}
     virtual SystemMouseCursor mouseCursor() const { return SystemMouseCursor::defer; }
 };
 

@@ -1,13 +1,37 @@
 #include "ui/rendering/paragraph.h"
 
+#include "ui/gestures/tap.h"
+
 #include <cmath>
 #include <limits>
 
 namespace ui {
 
+namespace {
+
+// The place of `target` in a pre-order walk of `span`'s tree, counting from `next`.
+std::optional<int> placeOf(const TextSpan& span, const TextSpan* target, int& next) {
+    const int here = next++;
+    if (&span == target) return here;
+    for (const TextSpan& child : span.children)
+        if (const std::optional<int> found = placeOf(child, target, next)) return found;
+    return std::nullopt;
+}
+
+const TextSpan* spanAtPlace(const TextSpan& span, int place, int& next) {
+    if (next++ == place) return &span;
+    for (const TextSpan& child : span.children)
+        if (const TextSpan* found = spanAtPlace(child, place, next)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
 RenderParagraph::RenderParagraph() {
     setFlag(ItemHasContents, true);
 }
+
+RenderParagraph::~RenderParagraph() = default;
 
 void RenderParagraph::changed() {
     // Whatever the painter paints differently shows in its next layout: the repaint is asked for there.
@@ -103,6 +127,45 @@ std::optional<double> RenderParagraph::computeDistanceToActualBaseline(TextBasel
 
 QSGNode* RenderParagraph::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     return painter_.updateNode(old, this, QPointF(0, 0));
+}
+
+void RenderParagraph::handlePointerEvent(const PointerEvent& event) {
+    if (event.type != PointerEventType::down) return;
+    const TextSpan* span = spanAt(event.position);
+    if (!span || !span->onTap) return;
+    if (!tap_) tap_ = std::make_unique<TapGestureRecognizer>();
+    tap_->onTap = span->onTap;
+    tap_->addPointer(event);
+}
+
+void RenderParagraph::onMouseOver(const PointerEvent& event) {
+    hoverSpan(spanAt(event.position));
+}
+
+void RenderParagraph::onMouseExit(const PointerEvent&) {
+    hoverSpan(nullptr);
+}
+
+void RenderParagraph::hoverSpan(const TextSpan* span) {
+    int next = 0;
+    const std::optional<int> place = span ? placeOf(painter_.text(), span, next) : std::nullopt;
+    if (place == hovered_) return;
+    next = 0;
+    const TextSpan* left = hovered_ ? spanAtPlace(painter_.text(), *hovered_, next) : nullptr;
+    hovered_ = place;
+    // Copies: a callback may change the text (and so the spans) under the caller.
+    const std::function<void()> exit = left ? left->onExit : nullptr;
+    const std::function<void()> enter = span ? span->onEnter : nullptr;
+    if (exit) exit();
+    if (enter) enter();
+}
+
+SystemMouseCursor RenderParagraph::mouseCursor() const {
+    int next = 0;
+    const TextSpan* span = hovered_ ? spanAtPlace(painter_.text(), *hovered_, next) : nullptr;
+    if (!span) return SystemMouseCursor::defer;
+    if (span->mouseCursor) return *span->mouseCursor;
+    return span->onTap ? SystemMouseCursor::click : SystemMouseCursor::defer;
 }
 
 }  // namespace ui
