@@ -15,6 +15,7 @@
 #include "kivo/kivo_server_protocol.h"
 #include "kivo/kivo_server_protocol_tcp_socket.h"
 #include "kivo/platform_services.h"
+#include "ui/foundation/debug.h"
 #include "ui/foundation/widget_root.h"
 
 #include <QElapsedTimer>
@@ -128,6 +129,7 @@ double percentile(std::vector<double> v, double p) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    ui::configureDebugPrint({});  // as the program runs without --debug
     gClock.start();
 
     QTcpServer server;
