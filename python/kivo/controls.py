@@ -18,7 +18,7 @@ __all__ = [
     "Dropdown", "ElevatedButton", "FilledButton", "FloatingActionButton", "GridView", "Icon", "IconButton",
     "Image", "ListTile", "ListView", "Option", "OutlinedButton", "ProgressBar", "ProgressRing", "Radio",
     "RadioGroup", "ResponsiveRow", "Row", "SafeArea", "ShaderMask", "Slider", "SnackBar", "Stack", "Switch",
-    "Text", "TextButton", "TextField", "TransparentPointer", "View", "scroll_command",
+    "Text", "TextButton", "TextSpan", "TextField", "TransparentPointer", "View", "scroll_command",
 ]
 
 _scroll_tokens = itertools.count(1)
@@ -210,6 +210,12 @@ class Container(_Fixed):
     image_opacity = Attr("imageopacity", float)
     foreground_decoration = Attr("foregrounddecoration", "json")
     expand = Attr("expand", int)
+    ink = Attr("ink", bool)
+    ink_color = Attr("inkcolor")
+    url = Attr("url")
+    url_target = Attr("urltarget")
+    animate = Attr("animate", "json")
+    ignore_interactions = Attr("ignoreinteractions", bool)
 
     def __init__(self, content: Control | None = None, **kwargs: Any):
         super().__init__(**kwargs)
@@ -272,8 +278,24 @@ class Text(_Fixed):
     no_wrap = Attr("nowrap", bool)
     semantics_label = Attr("semanticslabel")
 
-    def __init__(self, value: Any = None, **kwargs: Any):
-        super().__init__(value=None if value is None else str(value), **kwargs)
+    def __init__(self, value: Any = None, *spans: Control, **kwargs: Any):
+        super().__init__(*spans, value=None if value is None else str(value), **kwargs)
+
+
+@_kind("textspan")
+class TextSpan(_Fixed):
+    """A run of rich text inside a `Text` (or another span): its own style, an address it opens
+    on click, and "click", "enter" and "exit" events."""
+
+    text = Attr("text", str, "")
+    style = Attr("style", "json")
+    url = Attr("url")
+    url_target = Attr("urltarget")
+    semantics_label = Attr("semanticslabel")
+    spell_out = Attr("spellout", bool)
+
+    def __init__(self, text: str | None = None, *spans: Control, **kwargs: Any):
+        super().__init__(*spans, text=text, **kwargs)
 
 
 @_kind("icon")
