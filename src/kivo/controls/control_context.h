@@ -48,6 +48,8 @@ class ControlContext {
     const std::optional<Control>& parent() const { return args_.parent; }
     const AttrReader& attrs() const { return attrs_; }
     const ui::WidgetPtr& nextChild() const { return args_.nextChild; }
+    // What the factory handed over (kept by controls that build again later in a context of their own).
+    const ControlArgs& args() const { return args_; }
     // The session operations (null in tests that build controls without a session).
     KivoControlBackend* backend() const { return args_.backend; }
 

@@ -11,9 +11,16 @@ ui::WidgetPtr buildAnimatedSwitcher(const ControlContext& context);
 ui::WidgetPtr buildCard(const ControlContext& context);
 ui::WidgetPtr buildColumn(const ControlContext& context);
 ui::WidgetPtr buildContainer(const ControlContext& context);
+ui::WidgetPtr buildCupertinoButton(const ControlContext& context);
+ui::WidgetPtr buildElevatedButton(const ControlContext& context);
+ui::WidgetPtr buildFilledButton(const ControlContext& context);
+ui::WidgetPtr buildFilledTonalButton(const ControlContext& context);
+ui::WidgetPtr buildFloatingActionButton(const ControlContext& context);
 ui::WidgetPtr buildGridView(const ControlContext& context);
+ui::WidgetPtr buildIconButton(const ControlContext& context);
 ui::WidgetPtr buildKivoApp(const ControlContext& context);
 ui::WidgetPtr buildListView(const ControlContext& context);
+ui::WidgetPtr buildOutlinedButton(const ControlContext& context);
 ui::WidgetPtr buildPage(const ControlContext& context);
 ui::WidgetPtr buildPagelet(const ControlContext& context);
 ui::WidgetPtr buildResponsiveRow(const ControlContext& context);
@@ -22,6 +29,7 @@ ui::WidgetPtr buildSafeArea(const ControlContext& context);
 ui::WidgetPtr buildShaderMask(const ControlContext& context);
 ui::WidgetPtr buildStack(const ControlContext& context);
 ui::WidgetPtr buildText(const ControlContext& context);
+ui::WidgetPtr buildTextButton(const ControlContext& context);
 ui::WidgetPtr buildTransparentPointer(const ControlContext& context);
 
 namespace {
@@ -57,13 +65,13 @@ constexpr ControlType kControlTypes[] = {
     {.type = u"cupertinoactivityindicator", .takesParentAdaptive = false},
     {.type = u"semantics"},
     {.type = u"mergesemantics"},
-    {.type = u"elevatedbutton"},
-    {.type = u"filledbutton"},
-    {.type = u"filledtonalbutton"},
-    {.type = u"outlinedbutton"},
-    {.type = u"textbutton"},
-    {.type = u"iconbutton"},
-    {.type = u"floatingactionbutton"},
+    {.type = u"elevatedbutton", .build = &buildElevatedButton},
+    {.type = u"filledbutton", .build = &buildFilledButton},
+    {.type = u"filledtonalbutton", .build = &buildFilledTonalButton},
+    {.type = u"outlinedbutton", .build = &buildOutlinedButton},
+    {.type = u"textbutton", .build = &buildTextButton},
+    {.type = u"iconbutton", .build = &buildIconButton},
+    {.type = u"floatingactionbutton", .build = &buildFloatingActionButton},
     {.type = u"popupmenubutton", .takesParentAdaptive = false},
     {.type = u"menubar"},
     {.type = u"submenubutton", .takesParentAdaptive = false},
@@ -104,7 +112,7 @@ constexpr ControlType kControlTypes[] = {
     {.type = u"hapticfeedback", .nonVisual = true, .takesParentAdaptive = false, .takesNextChild = true},
     {.type = u"shakedetector", .nonVisual = true, .takesParentAdaptive = false, .takesNextChild = true},
     {.type = u"semanticsservice", .takesParentAdaptive = false},
-    {.type = u"cupertinobutton"},
+    {.type = u"cupertinobutton", .build = &buildCupertinoButton},
     {.type = u"cupertinodialogaction"},
     {.type = u"cupertinosegmentedbutton"},
     {.type = u"cupertinoslidingsegmentedbutton"},

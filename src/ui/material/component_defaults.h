@@ -35,7 +35,17 @@ ButtonStyle filledTonalButtonDefaults(const ThemeData& theme);
 ButtonStyle outlinedButtonDefaults(const ThemeData& theme);
 ButtonStyle textButtonDefaults(const ThemeData& theme);
 ButtonStyle iconButtonDefaults(const ThemeData& theme);
+// The defaults of `variant`; `withIcon` gives the padding of a button that shows an icon before its
+// label (narrower on the icon's side).
+ButtonStyle buttonDefaults(const ThemeData& theme, ButtonVariant variant, bool withIcon = false);
+// The icon button of `variant`; a `toggleable` one (that has a selected state) shows its
+// unselected state in a quieter container.
+ButtonStyle iconButtonDefaults(const ThemeData& theme, IconButtonVariant variant, bool toggleable);
 FloatingActionButtonThemeData floatingActionButtonDefaults(const ThemeData& theme);
+// The defaults of a floating action button of `size`: its `sizeConstraints`, `shape` and `iconSize`
+// are those of that size.
+FloatingActionButtonThemeData floatingActionButtonDefaults(const ThemeData& theme,
+                                                           FloatingActionButtonSize size);
 SegmentedButtonThemeData segmentedButtonDefaults(const ThemeData& theme);
 ButtonThemeData buttonThemeDefaults(const ThemeData& theme);
 

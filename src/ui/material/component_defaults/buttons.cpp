@@ -236,8 +236,10 @@ ButtonStyle iconButtonDefaults(const ThemeData& t) {
     s.textStyle.reset();
     s.backgroundColor = ColorProperty::all(kTransparent);
     s.elevation = DoubleProperty::all(0);
-    s.foregroundColor = contentColor(cs, cs.resolvedOnSurfaceVariant());
-    s.iconColor = contentColor(cs, cs.resolvedOnSurfaceVariant());
+    s.foregroundColor =
+        ColorProperty::of({{{S::disabled}, disabledContent(cs)}, {{S::selected}, cs.resolvedPrimary()}},
+                          cs.resolvedOnSurfaceVariant());
+    s.iconColor = s.foregroundColor;
     s.overlayColor = ColorProperty::of(
         {{{S::selected, S::pressed}, withOpacity(cs.resolvedPrimary(), state_layer::pressed)},
          {{S::selected, S::hovered}, withOpacity(cs.resolvedPrimary(), state_layer::hover)},

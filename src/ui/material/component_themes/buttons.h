@@ -9,6 +9,15 @@
 // button theme and the themes of the button kinds.
 namespace ui::material {
 
+// The looks of the labelled Material buttons.
+enum class ButtonVariant { elevated, filled, filledTonal, outlined, text };
+
+// The looks of the icon button: no container, a filled or tonal container, or an outline.
+enum class IconButtonVariant { standard, filled, filledTonal, outlined };
+
+// The sizes of the floating action button; the extended one carries a label.
+enum class FloatingActionButtonSize { small, regular, large, extended };
+
 struct FloatingActionButtonThemeData {
     std::optional<QColor> foregroundColor;
     std::optional<QColor> backgroundColor;

@@ -1,0 +1,151 @@
+#include "kivo/controls/button_support.h"
+
+#include "kivo/app/kivo_app_services.h"
+#include "kivo/controls/registry.h"
+#include "kivo/platform_services.h"
+#include "kivo/widgets/store_bindings.h"
+#include "ui/foundation/debug.h"
+#include "ui/material/theme_data.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+
+namespace kivo::controls {
+
+ui::WidgetPtr buildCupertinoButton(const ControlContext& context);
+
+ButtonStyleDefaults buttonStyleDefaults(const ui::material::ThemeData& theme, ButtonFamily family) {
+    const ui::material::ColorScheme& cs = theme.colorScheme;
+    const QColor transparent(0, 0, 0, 0);
+    ButtonStyleDefaults d;
+    d.foregroundColor = cs.resolvedPrimary();
+    d.shape = theme.useMaterial3 ? ui::ShapeBorder::stadium()
+                                 : ui::ShapeBorder::roundedRectangle(ui::BorderRadius::circular(4));
+    if (family == ButtonFamily::elevated) {
+        d.backgroundColor = cs.resolvedSurface();
+        d.overlayColor = ui::material::withOpacity(cs.resolvedPrimary(), 0.08);
+        d.shadowColor = cs.resolvedShadow();
+        d.surfaceTintColor = cs.resolvedSurfaceTint();
+        d.elevation = 1.0;
+        d.padding = ui::EdgeInsets::symmetric(8, 0);
+        return d;
+    }
+    d.backgroundColor = d.overlayColor = d.shadowColor = d.surfaceTintColor = transparent;
+    d.elevation = 0.0;
+    d.padding = ui::EdgeInsets::all(8);
+    if (family == ButtonFamily::outlined)
+        d.borderSide = ui::BorderSide{.color = cs.resolvedOutline(), .width = 1.0};
+    return d;
+}
+
+std::function<void()> pressHandler(const ControlContext& c, const QString& debugPrefix, const QString& url,
+                                   const std::optional<QString>& urlTarget, const QString& debugSuffix) {
+    std::weak_ptr<AppServices> services = KivoAppServices::maybeOf(c.buildContext());
+    return [line = debugPrefix + c.id() + debugSuffix, url, target = urlTarget.value_or(QString()), services,
+            click = c.eventSender(QStringLiteral("click"))] {
+        ui::debugPrint(line);
+        if (!url.isEmpty()) {
+            if (const AppServicesPtr s = services.lock()) {
+                try {
+                    s->server().platformServices().openWebBrowser(QUrl(url),
+                                                                  WebBrowserOptions{.windowName = target});
+                } catch (const std::exception& e) {
+                    ui::debugPrint(QStringLiteral("Opening ") + url + QStringLiteral(" failed: ") +
+                                   QString::fromUtf8(e.what()));
+                }
+            }
+        }
+        click();
+    };
+}
+
+std::function<void(bool)> hoverSender(const ControlContext& c) {
+    return [on = c.eventSender(QStringLiteral("hover"), QStringLiteral("true")),
+            off = c.eventSender(QStringLiteral("hover"), QStringLiteral("false"))](bool hovered) {
+        hovered ? on() : off();
+    };
+}
+
+std::function<void(bool)> focusSender(const ControlContext& c) {
+    return [focus = c.eventSender(QStringLiteral("focus")),
+            blur = c.eventSender(QStringLiteral("blur"))](bool focused) { focused ? focus() : blur(); };
+}
+
+namespace {
+
+class ControlFocusState : public ui::State<ControlFocus> {
+  public:
+    void initState() override {
+        node_ = std::make_shared<ui::FocusNode>(QStringLiteral("ControlFocus"));
+        listener_ = node_->addListener([this] {
+            const bool focused = node_->hasFocus();
+            if (focused == focused_) return;
+            focused_ = focused;
+            if (widget().args.onFocusChange) widget().args.onFocusChange(focused);
+        });
+    }
+
+    void dispose() override {
+        node_->removeListener(listener_);
+        node_.reset();
+    }
+
+    ui::WidgetPtr build(ui::BuildContext&) override {
+        const std::optional<QString>& focus = widget().args.focus;
+        if (focus && focus != lastFocus_) {
+            lastFocus_ = focus;
+            requestFocus();
+        }
+        return widget().args.builder(node_);
+    }
+
+  private:
+    void requestFocus() {
+        if (node_->manager()) {
+            node_->requestFocus();
+            return;
+        }
+        // Not in the focus tree before its first frame: asked again on the next turn of the loop.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [weak = std::weak_ptr<ui::FocusNode>(node_)] {
+                if (const auto node = weak.lock()) node->requestFocus();
+            },
+            Qt::QueuedConnection);
+    }
+
+    std::shared_ptr<ui::FocusNode> node_;
+    int listener_ = 0;
+    bool focused_ = false;
+    std::optional<QString> lastFocus_;
+};
+
+bool isDialogAction(const ControlContext& c) {
+    const std::optional<QString> name = c.control().name();
+    if (!name || *name != u"action" || !c.parent()) return false;
+    const QString parentType = c.parent()->type().toLower();
+    return parentType == u"alertdialog" || parentType == u"cupertinoalertdialog";
+}
+
+}  // namespace
+
+std::unique_ptr<ui::StateBase> ControlFocus::createState() const {
+    return std::make_unique<ControlFocusState>();
+}
+
+ui::WidgetPtr adaptiveButton(const ControlContext& c, ui::WidgetPtr (*material)(const ControlContext&),
+                             bool dialogActionCase) {
+    if (!c.adaptive().value_or(false)) return material(c);
+    return withPagePlatform([args = c.args(), material, dialogActionCase](ui::BuildContext& context,
+                                                                          const TargetPlatform& platform) {
+        const ControlContext inner(context, args);
+        if (platform != TargetPlatform::iOS && platform != TargetPlatform::macOS) return material(inner);
+        if (dialogActionCase && isDialogAction(inner)) {
+            const ControlType* action = findControlType(u"cupertinodialogaction");
+            if (action && action->build) return action->build(inner);
+        }
+        return buildCupertinoButton(inner);
+    });
+}
+
+}  // namespace kivo::controls
