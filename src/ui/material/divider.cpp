@@ -4,6 +4,7 @@
 #include "ui/material/theme.h"
 #include "ui/widgets/align.h"
 #include "ui/widgets/colored_box.h"
+#include "ui/widgets/limited_box.h"
 #include "ui/widgets/media_query.h"
 #include "ui/widgets/padding.h"
 #include "ui/widgets/sized_box.h"
@@ -32,30 +33,31 @@ Resolved resolve(BuildContext& context, const DividerArgs& a) {
             a.color.value_or(own.color.value_or(*d.color))};
 }
 
+// The line across a band: as long as the band allows (nothing where that is unbounded).
+WidgetPtr line(const Resolved& r, Axis along) {
+    const bool horizontal = along == Axis::horizontal;
+    WidgetPtr stroke =
+        make<LimitedBox>({.maxWidth = 0,
+                          .maxHeight = 0,
+                          .child = make<SizedBox>({.width = horizontal ? kInfinity : r.thickness,
+                                                   .height = horizontal ? r.thickness : kInfinity,
+                                                   .child = make<ColoredBox>({.color = r.color})})});
+    const EdgeInsetsGeometry padding =
+        horizontal ? EdgeInsetsGeometry(EdgeInsetsDirectional::only(r.indent, 0, r.endIndent, 0))
+                   : EdgeInsetsGeometry(EdgeInsets::only(0, r.indent, 0, r.endIndent));
+    return make<Center>({.child = make<Padding>({.padding = padding, .child = std::move(stroke)})});
+}
+
 }  // namespace
 
 WidgetPtr Divider::build(BuildContext& context) const {
     const Resolved r = resolve(context, args);
-    return make<SizedBox>(
-        {.height = r.extent,
-         .child = make<Center>(
-             {.child = make<Padding>(
-                  {.padding = EdgeInsetsDirectional::only(r.indent, 0, r.endIndent, 0),
-                   .child = make<SizedBox>({.width = kInfinity,
-                                            .height = r.thickness,
-                                            .child = make<ColoredBox>({.color = r.color})})})})});
+    return make<SizedBox>({.height = r.extent, .child = line(r, Axis::horizontal)});
 }
 
 WidgetPtr VerticalDivider::build(BuildContext& context) const {
     const Resolved r = resolve(context, args);
-    return make<SizedBox>(
-        {.width = r.extent,
-         .child = make<Center>(
-             {.child = make<Padding>(
-                  {.padding = EdgeInsets::only(0, r.indent, 0, r.endIndent),
-                   .child = make<SizedBox>({.width = r.thickness,
-                                            .height = kInfinity,
-                                            .child = make<ColoredBox>({.color = r.color})})})})});
+    return make<SizedBox>({.width = r.extent, .child = line(r, Axis::vertical)});
 }
 
 }  // namespace ui::material

@@ -78,7 +78,8 @@ void TestSemanticsControls::annotationCarriesItsProperties() {
     QCOMPARE(node->rect, h.tester().rectOf(ui::ValueKey(QStringLiteral("c"))));
     // A change of the record reaches the annotation.
     h.updateProps("s", {{"container", "true"}, {"value", "9"}});
-    const ui::SemanticsNode* changed = findLabelled(treeOf(h), QStringLiteral("Volume"));
+    const ui::SemanticsNode after = treeOf(h);
+    const ui::SemanticsNode* changed = findLabelled(after, QStringLiteral("Volume"));
     QVERIFY(changed && changed->properties.container);
     QCOMPARE(changed->properties.value, QStringLiteral("9"));
 }
@@ -138,7 +139,8 @@ void TestSemanticsControls::offeredActionsSendTheirEvents() {
     QFETCH(QString, data);
     ShellHarness h;
     h.start(pageWithView({record("s", "view", "semantics", {}, {{"label", "Target"}, {flag, "true"}})}));
-    const ui::SemanticsNode* node = findLabelled(treeOf(h), QStringLiteral("Target"));
+    const ui::SemanticsNode tree = treeOf(h);
+    const ui::SemanticsNode* node = findLabelled(tree, QStringLiteral("Target"));
     QVERIFY(node);
     // Exactly the one action is offered.
     QCOMPARE(node->properties.actions.size(), size_t(1));
@@ -151,7 +153,8 @@ void TestSemanticsControls::actionsNotOfferedAreRefused() {
     ShellHarness h;
     h.start(
         pageWithView({record("s", "view", "semantics", {}, {{"label", "Target"}, {"ondismiss", "false"}})}));
-    const ui::SemanticsNode* node = findLabelled(treeOf(h), QStringLiteral("Target"));
+    const ui::SemanticsNode tree = treeOf(h);
+    const ui::SemanticsNode* node = findLabelled(tree, QStringLiteral("Target"));
     QVERIFY(node);
     QVERIFY(!ui::performSemanticsAction(*node, SemanticsAction::dismiss));
     QVERIFY(!ui::performSemanticsAction(*node, SemanticsAction::tap));
@@ -163,7 +166,8 @@ void TestSemanticsControls::disabledParentMakesItDisabled() {
     ShellHarness h;
     h.start(pageWithView({record("col", "view", "column", {"s"}, {{"disabled", "true"}}),
                           record("s", "col", "semantics", {}, {{"label", "Off"}})}));
-    const ui::SemanticsNode* node = findLabelled(treeOf(h), QStringLiteral("Off"));
+    const ui::SemanticsNode tree = treeOf(h);
+    const ui::SemanticsNode* node = findLabelled(tree, QStringLiteral("Off"));
     QVERIFY(node);
     QCOMPARE(node->properties.enabled, std::optional<bool>(false));
 }

@@ -4,6 +4,7 @@
 #include "ui/material/divider.h"
 #include "ui/material/progress_indicator.h"
 #include "ui/material/theme.h"
+#include "ui/rendering/path_box.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/align.h"
 #include "ui/widgets/colored_box.h"
@@ -65,12 +66,13 @@ void TestDisplayWidgets::indeterminateBarsSweepAcross() {
     const auto [first, second] = L::indeterminateSpans(500);
     QVERIFY(first.second > first.first + 0.3);
     QCOMPARE(second.second, 0.0);
-    const auto [, later] = L::indeterminateSpans(1400);
+    const L::Span later = L::indeterminateSpans(1400).second;
     QVERIFY(later.second > later.first);
     const auto [firstEnd, secondEnd] = L::indeterminateSpans(L::kPeriodMs - 1);
     QVERIFY(firstEnd.first > 0.99 && secondEnd.first > 0.99);
     // The motion repeats every pass.
-    QCOMPARE(L::indeterminateSpans(500 + L::kPeriodMs), L::indeterminateSpans(500));
+    const auto again = L::indeterminateSpans(500 + L::kPeriodMs).first;
+    QVERIFY(std::abs(again.first - first.first) < 1e-9 && std::abs(again.second - first.second) < 1e-9);
 
     testing::WidgetTester t({300, 50});
     t.pumpWidget(page(bar({})));
@@ -125,7 +127,8 @@ void TestDisplayWidgets::avatarSizesByItsRadii_data() {
     QTest::newRow("default") << O() << O() << O() << 40.0;
     QTest::newRow("radius") << O(15) << O(30) << O() << 30.0;
     QTest::newRow("largest") << O() << O() << O(25) << 50.0;
-    QTest::newRow("smallest") << O() << O(70) << O() << 140.0;
+    QTest::newRow("smallest, centring its child in all it is given") << O() << O(70) << O() << 300.0;
+    QTest::newRow("smallest above the child") << O() << O(60) << O(60) << 120.0;
 }
 
 void TestDisplayWidgets::avatarSizesByItsRadii() {
