@@ -15,22 +15,21 @@ namespace {
 // One image of the avatar: its cache entry, watched for a load error that is reported once.
 class WatchedImage {
   public:
-    ~WatchedImage() { QObject::disconnect(connection_); }
-
     void watch(const std::optional<ImageSource>& source, std::function<void(const QString&)> report) {
         if (source == source_) return;
-        QObject::disconnect(connection_);
+        // A new receiver drops the old entry's connection and any report still queued for it.
+        receiver_ = std::make_unique<QObject>();
         source_ = source;
         entry_.reset();
         reported_ = false;
         if (!source) return;
         entry_ = ImageCache::obtain(*source);
         report_ = std::move(report);
-        connection_ = QObject::connect(entry_.get(), &ImageEntry::changed, entry_.get(), [this] { check(); });
+        QObject::connect(entry_.get(), &ImageEntry::changed, receiver_.get(), [this] { check(); });
         // Files and bytes decode at once: their error, too, is reported on a later turn.
         if (entry_->status() == ImageEntry::Status::error)
             QMetaObject::invokeMethod(
-                entry_.get(), [this] { check(); }, Qt::QueuedConnection);
+                receiver_.get(), [this] { check(); }, Qt::QueuedConnection);
     }
 
   private:
@@ -43,7 +42,7 @@ class WatchedImage {
     std::optional<ImageSource> source_;
     std::shared_ptr<ImageEntry> entry_;
     std::function<void(const QString&)> report_;
-    QMetaObject::Connection connection_;
+    std::unique_ptr<QObject> receiver_;
     bool reported_ = false;
 };
 

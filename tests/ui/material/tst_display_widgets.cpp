@@ -172,6 +172,14 @@ void TestDisplayWidgets::avatarReportsAFailedImageOnceOnALaterTurn() {
     t.pumpWidget(avatar(kBlue));
     t.pump();
     QCOMPARE(reports, QStringList{"bg"});
+    // An avatar removed before its report is delivered reports nothing.
+    t.pumpWidget(make<SizedBox>({}));
+    t.root().setWidget(avatar(kRed));
+    t.root().pump();
+    t.root().setWidget(make<SizedBox>({}));
+    t.root().pump();
+    t.pump();
+    QCOMPARE(reports, QStringList{"bg"});
 }
 
 void TestDisplayWidgets::dividerTakesTheThemeValues() {
