@@ -9,28 +9,39 @@ namespace kivo::controls {
 // The build function of each written control, defined in the control's own source.
 ui::WidgetPtr buildAnimatedSwitcher(const ControlContext& context);
 ui::WidgetPtr buildCard(const ControlContext& context);
+ui::WidgetPtr buildCircleAvatar(const ControlContext& context);
 ui::WidgetPtr buildColumn(const ControlContext& context);
 ui::WidgetPtr buildContainer(const ControlContext& context);
+ui::WidgetPtr buildCupertinoActivityIndicator(const ControlContext& context);
 ui::WidgetPtr buildCupertinoButton(const ControlContext& context);
+ui::WidgetPtr buildDivider(const ControlContext& context);
 ui::WidgetPtr buildElevatedButton(const ControlContext& context);
 ui::WidgetPtr buildFilledButton(const ControlContext& context);
 ui::WidgetPtr buildFilledTonalButton(const ControlContext& context);
 ui::WidgetPtr buildFloatingActionButton(const ControlContext& context);
 ui::WidgetPtr buildGridView(const ControlContext& context);
+ui::WidgetPtr buildIcon(const ControlContext& context);
 ui::WidgetPtr buildIconButton(const ControlContext& context);
+ui::WidgetPtr buildImage(const ControlContext& context);
 ui::WidgetPtr buildKivoApp(const ControlContext& context);
 ui::WidgetPtr buildListView(const ControlContext& context);
+ui::WidgetPtr buildMergeSemantics(const ControlContext& context);
 ui::WidgetPtr buildOutlinedButton(const ControlContext& context);
 ui::WidgetPtr buildPage(const ControlContext& context);
 ui::WidgetPtr buildPagelet(const ControlContext& context);
+ui::WidgetPtr buildPlaceholder(const ControlContext& context);
+ui::WidgetPtr buildProgressBar(const ControlContext& context);
+ui::WidgetPtr buildProgressRing(const ControlContext& context);
 ui::WidgetPtr buildResponsiveRow(const ControlContext& context);
 ui::WidgetPtr buildRow(const ControlContext& context);
 ui::WidgetPtr buildSafeArea(const ControlContext& context);
+ui::WidgetPtr buildSemantics(const ControlContext& context);
 ui::WidgetPtr buildShaderMask(const ControlContext& context);
 ui::WidgetPtr buildStack(const ControlContext& context);
 ui::WidgetPtr buildText(const ControlContext& context);
 ui::WidgetPtr buildTextButton(const ControlContext& context);
 ui::WidgetPtr buildTransparentPointer(const ControlContext& context);
+ui::WidgetPtr buildVerticalDivider(const ControlContext& context);
 
 namespace {
 
@@ -54,17 +65,19 @@ constexpr ControlType kControlTypes[] = {
     {.type = u"shadermask", .build = &buildShaderMask},
     {.type = u"animatedswitcher", .build = &buildAnimatedSwitcher},
     {.type = u"text", .build = &buildText, .takesParentAdaptive = false},
-    {.type = u"icon", .takesParentAdaptive = false},
-    {.type = u"image"},
-    {.type = u"divider", .takesParentAdaptive = false},
-    {.type = u"verticaldivider", .takesParentAdaptive = false},
-    {.type = u"circleavatar", .takesParentAdaptive = false},
-    {.type = u"progressring", .takesParentAdaptive = false},
-    {.type = u"progressbar", .takesParentAdaptive = false},
-    {.type = u"placeholder"},
-    {.type = u"cupertinoactivityindicator", .takesParentAdaptive = false},
-    {.type = u"semantics"},
-    {.type = u"mergesemantics"},
+    {.type = u"icon", .build = &buildIcon, .takesParentAdaptive = false},
+    {.type = u"image", .build = &buildImage},
+    {.type = u"divider", .build = &buildDivider, .takesParentAdaptive = false},
+    {.type = u"verticaldivider", .build = &buildVerticalDivider, .takesParentAdaptive = false},
+    {.type = u"circleavatar", .build = &buildCircleAvatar, .takesParentAdaptive = false},
+    {.type = u"progressring", .build = &buildProgressRing, .takesParentAdaptive = false},
+    {.type = u"progressbar", .build = &buildProgressBar, .takesParentAdaptive = false},
+    {.type = u"placeholder", .build = &buildPlaceholder},
+    {.type = u"cupertinoactivityindicator",
+     .build = &buildCupertinoActivityIndicator,
+     .takesParentAdaptive = false},
+    {.type = u"semantics", .build = &buildSemantics},
+    {.type = u"mergesemantics", .build = &buildMergeSemantics},
     {.type = u"elevatedbutton", .build = &buildElevatedButton},
     {.type = u"filledbutton", .build = &buildFilledButton},
     {.type = u"filledtonalbutton", .build = &buildFilledTonalButton},

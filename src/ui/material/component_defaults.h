@@ -77,6 +77,9 @@ ListTileThemeData listTileDefaults(const ThemeData& theme);
 ExpansionTileThemeData expansionTileDefaults(const ThemeData& theme);
 DataTableThemeData dataTableDefaults(const ThemeData& theme);
 
+// Circle avatars (avatars.cpp).
+CircleAvatarThemeData circleAvatarDefaults(const ThemeData& theme);
+
 // Icons (common.cpp).
 IconThemeData iconThemeDefaults(const ThemeData& theme);
 

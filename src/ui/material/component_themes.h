@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/material/component_themes/avatars.h"
 #include "ui/material/component_themes/buttons.h"
 #include "ui/material/component_themes/indicators.h"
 #include "ui/material/component_themes/lists.h"

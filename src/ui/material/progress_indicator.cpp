@@ -5,6 +5,7 @@
 #include "ui/material/component_defaults.h"
 #include "ui/material/theme.h"
 #include "ui/widgets/path_paint.h"
+#include "ui/widgets/semantics.h"
 
 #include <QPainterPath>
 #include <algorithm>
@@ -66,20 +67,23 @@ class ProgressState : public State<CircularProgressIndicator> {
         const double stroke = a.strokeWidth;
         const Qt::PenCapStyle cap = a.strokeCap;
         const double min = CircularProgressIndicator::kMinSize;
-        return make<PathPaint>(
-            {.size = QSizeF(min, min), .painter = [=](const QSizeF& size) {
-                 const QRectF rect =
-                     QRectF(QPointF(0, 0), size).adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
-                 PathStrokes out;
-                 if (track.alpha() > 0) {
-                     QPainterPath ring;
-                     ring.addEllipse(rect);
-                     out.append({ring, track, stroke, Qt::FlatCap});
-                 }
-                 if (arc.sweep > 0 && color.alpha() > 0)
-                     out.append({arcPath(rect, arc.start, arc.sweep), color, stroke, cap});
-                 return out;
-             }});
+        // The stroke's centre line lies this far inside the box's edge.
+        const double inset = -stroke / 2 * std::clamp(a.strokeAlign, -1.0, 1.0);
+        return progressSemantics(
+            a.semanticsLabel, a.semanticsValue, a.value,
+            make<PathPaint>({.size = QSizeF(min, min), .painter = [=](const QSizeF& size) {
+                                 const QRectF rect =
+                                     QRectF(QPointF(0, 0), size).adjusted(inset, inset, -inset, -inset);
+                                 PathStrokes out;
+                                 if (track.alpha() > 0) {
+                                     QPainterPath ring;
+                                     ring.addEllipse(rect);
+                                     out.append({ring, track, stroke, Qt::FlatCap});
+                                 }
+                                 if (arc.sweep > 0 && color.alpha() > 0)
+                                     out.append({arcPath(rect, arc.start, arc.sweep), color, stroke, cap});
+                                 return out;
+                             }}));
     }
 
   private:
@@ -112,6 +116,18 @@ CircularProgressIndicator::Arc CircularProgressIndicator::indeterminateArc(doubl
 
 std::unique_ptr<StateBase> CircularProgressIndicator::createState() const {
     return std::make_unique<ProgressState>();
+}
+
+WidgetPtr progressSemantics(const QString& label, const std::optional<QString>& value,
+                            std::optional<double> progress, WidgetPtr child) {
+    SemanticsProperties p;
+    if (!label.isEmpty()) p.label = label;
+    if (value) {
+        p.value = value;
+    } else if (progress) {
+        p.value = QStringLiteral("%1%").arg(std::lround(std::clamp(*progress, 0.0, 1.0) * 100));
+    }
+    return make<Semantics>({.properties = std::move(p), .child = std::move(child)});
 }
 
 }  // namespace ui::material

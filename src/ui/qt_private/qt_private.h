@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QGlyphRun>
 #include <QPainterPath>
@@ -31,5 +32,9 @@ void triangulatePath(const QPainterPath& path, QSGGeometry& geometry);
 // false when the item has no clip node (yet). Call from updatePaintNode of `item`: Qt resets
 // the node to a rectangle whenever the item's size changes.
 bool setClipNodeGeometry(QQuickItem* item, QSGGeometry* geometry, const QRectF& bounds);
+
+// Gives `item` the Qt accessibility role, name and description that assistive technology reads.
+void setAccessibleAnnotation(QQuickItem* item, QAccessible::Role role, const QString& name,
+                             const QString& description);
 
 }  // namespace ui::qt_private
