@@ -14,13 +14,18 @@ ui::WidgetPtr buildContainer(const ControlContext& context);
 ui::WidgetPtr buildGridView(const ControlContext& context);
 ui::WidgetPtr buildKivoApp(const ControlContext& context);
 ui::WidgetPtr buildListView(const ControlContext& context);
+ui::WidgetPtr buildMenuBar(const ControlContext& context);
+ui::WidgetPtr buildMenuItemButton(const ControlContext& context);
 ui::WidgetPtr buildPage(const ControlContext& context);
 ui::WidgetPtr buildPagelet(const ControlContext& context);
+ui::WidgetPtr buildPopupMenuButton(const ControlContext& context);
 ui::WidgetPtr buildResponsiveRow(const ControlContext& context);
 ui::WidgetPtr buildRow(const ControlContext& context);
 ui::WidgetPtr buildSafeArea(const ControlContext& context);
+ui::WidgetPtr buildSegmentedButton(const ControlContext& context);
 ui::WidgetPtr buildShaderMask(const ControlContext& context);
 ui::WidgetPtr buildStack(const ControlContext& context);
+ui::WidgetPtr buildSubmenuButton(const ControlContext& context);
 ui::WidgetPtr buildText(const ControlContext& context);
 ui::WidgetPtr buildTransparentPointer(const ControlContext& context);
 
@@ -64,11 +69,11 @@ constexpr ControlType kControlTypes[] = {
     {.type = u"textbutton"},
     {.type = u"iconbutton"},
     {.type = u"floatingactionbutton"},
-    {.type = u"popupmenubutton", .takesParentAdaptive = false},
-    {.type = u"menubar"},
-    {.type = u"submenubutton", .takesParentAdaptive = false},
-    {.type = u"menuitembutton"},
-    {.type = u"segmentedbutton", .takesParentAdaptive = false},
+    {.type = u"popupmenubutton", .build = &buildPopupMenuButton, .takesParentAdaptive = false},
+    {.type = u"menubar", .build = &buildMenuBar},
+    {.type = u"submenubutton", .build = &buildSubmenuButton, .takesParentAdaptive = false},
+    {.type = u"menuitembutton", .build = &buildMenuItemButton},
+    {.type = u"segmentedbutton", .build = &buildSegmentedButton, .takesParentAdaptive = false},
     {.type = u"textfield"},
     {.type = u"checkbox"},
     {.type = u"switch"},

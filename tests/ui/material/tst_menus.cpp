@@ -100,6 +100,7 @@ class TestMenus : public QObject {
     void submenuAtTheRightEdgeOpensOnTheLeft();
     void menuBarKeyboard();
     void pressOutsideClosesEveryMenu();
+    void menusTakeTheSchemeColours();
     void segmentedSelectionRules_data();
     void segmentedSelectionRules();
     void segmentedButtonPressesAndColours();
@@ -333,6 +334,50 @@ void TestMenus::pressOutsideClosesEveryMenu() {
     t.click(centre(t, "File"));  // and the bar opens again
     t.pumpAndSettle();
     QVERIFY(t.renderBoxByKey(ValueKey("New")));
+}
+
+void TestMenus::menusTakeTheSchemeColours() {
+    for (const ThemeData& theme : {ThemeData::light(), ThemeData::dark()}) {
+        const QString mode = theme.colorScheme.brightness == Brightness::dark ? "dark" : "light";
+        const QColor surface = theme.colorScheme.resolvedSurfaceContainer(ColorRole::surfaceContainer);
+        BarLog log;
+        WidgetTester t({600, 400});
+        t.pumpWidget(scene(bar(&log), 10, 10, theme));
+        t.click(centre(t, "File"));
+        t.pumpAndSettle();
+        t.mouseMove(centre(t, "Recent"));
+        t.pumpAndSettle();
+        saveRender(t, "menubar_" + mode);
+        t.grab();
+        // The menu's surface after a short label (away from the submenu's shadow), the submenu's
+        // below its last item.
+        QCOMPARE(t.pixel(t.rectOf(ValueKey("Quit")).topLeft() + QPointF(60, 10), false).rgb(), surface.rgb());
+        QCOMPARE(t.pixel(t.rectOf(ValueKey("Two")).bottomLeft() + QPointF(0, 12), false).rgb(),
+                 surface.rgb());
+
+        Picks picks;
+        WidgetTester p({400, 300});
+        p.pumpWidget(scene(make<PopupMenuButton>(
+                               {.key = ValueKey("button"),
+                                .itemBuilder =
+                                    [] {
+                                        return std::vector<PopupMenuEntry>{
+                                            {.value = "a", .child = text("Refresh")},
+                                            {.value = "b", .child = text("Settings"), .enabled = false},
+                                            PopupMenuEntry::divider(),
+                                            {.value = "c", .child = text("Show grid"), .checked = true},
+                                            {.value = "d", .child = text("Show rulers"), .checked = false}};
+                                    }}),
+                           340, 20, theme));
+        p.click(centre(p, "button"));
+        p.pumpAndSettle();
+        p.mouseMove({0, 0});
+        p.pumpAndSettle();
+        saveRender(p, "popup_" + mode);
+        p.grab();
+        QCOMPARE(p.pixel(p.rectOf(ValueKey("Refresh")).topRight() + QPointF(4, 0), false).rgb(),
+                 surface.rgb());
+    }
 }
 
 void TestMenus::segmentedSelectionRules_data() {
