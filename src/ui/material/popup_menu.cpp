@@ -16,19 +16,22 @@
 #include "ui/widgets/sized_box.h"
 #include "ui/widgets/text.h"
 
+#include <cmath>
+
 namespace ui::material {
 
 namespace {
 
 constexpr double kMinMenuWidth = 112.0, kMaxMenuWidth = 280.0;
 
+// A line of 1 across the menu, in the middle of `height`.
 WidgetPtr divider(const ThemeData& theme, double height) {
+    const double gap = std::max(0.0, (height - 1) / 2);
     return make<SizedBox>(
         {.height = height,
-         .child = make<Center>(
-             {.child = make<SizedBox>(
-                  {.height = 1,
-                   .child = make<ColoredBox>({.color = theme.colorScheme.resolvedOutlineVariant()})})})});
+         .child = make<Padding>(
+             {.padding = EdgeInsets::symmetric(0, gap),
+              .child = make<ColoredBox>({.color = theme.colorScheme.resolvedOutlineVariant()})})});
 }
 
 WidgetPtr entryWidget(const ThemeData& theme, const PopupMenuThemeData& pm, const PopupMenuEntry& e,
