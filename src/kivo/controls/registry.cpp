@@ -25,19 +25,24 @@ ui::WidgetPtr buildIconButton(const ControlContext& context);
 ui::WidgetPtr buildImage(const ControlContext& context);
 ui::WidgetPtr buildKivoApp(const ControlContext& context);
 ui::WidgetPtr buildListView(const ControlContext& context);
+ui::WidgetPtr buildMenuBar(const ControlContext& context);
+ui::WidgetPtr buildMenuItemButton(const ControlContext& context);
 ui::WidgetPtr buildMergeSemantics(const ControlContext& context);
 ui::WidgetPtr buildOutlinedButton(const ControlContext& context);
 ui::WidgetPtr buildPage(const ControlContext& context);
 ui::WidgetPtr buildPagelet(const ControlContext& context);
 ui::WidgetPtr buildPlaceholder(const ControlContext& context);
+ui::WidgetPtr buildPopupMenuButton(const ControlContext& context);
 ui::WidgetPtr buildProgressBar(const ControlContext& context);
 ui::WidgetPtr buildProgressRing(const ControlContext& context);
 ui::WidgetPtr buildResponsiveRow(const ControlContext& context);
 ui::WidgetPtr buildRow(const ControlContext& context);
 ui::WidgetPtr buildSafeArea(const ControlContext& context);
+ui::WidgetPtr buildSegmentedButton(const ControlContext& context);
 ui::WidgetPtr buildSemantics(const ControlContext& context);
 ui::WidgetPtr buildShaderMask(const ControlContext& context);
 ui::WidgetPtr buildStack(const ControlContext& context);
+ui::WidgetPtr buildSubmenuButton(const ControlContext& context);
 ui::WidgetPtr buildText(const ControlContext& context);
 ui::WidgetPtr buildTextButton(const ControlContext& context);
 ui::WidgetPtr buildTransparentPointer(const ControlContext& context);
@@ -85,11 +90,11 @@ constexpr ControlType kControlTypes[] = {
     {.type = u"textbutton", .build = &buildTextButton},
     {.type = u"iconbutton", .build = &buildIconButton},
     {.type = u"floatingactionbutton", .build = &buildFloatingActionButton},
-    {.type = u"popupmenubutton", .takesParentAdaptive = false},
-    {.type = u"menubar"},
-    {.type = u"submenubutton", .takesParentAdaptive = false},
-    {.type = u"menuitembutton"},
-    {.type = u"segmentedbutton", .takesParentAdaptive = false},
+    {.type = u"popupmenubutton", .build = &buildPopupMenuButton, .takesParentAdaptive = false},
+    {.type = u"menubar", .build = &buildMenuBar},
+    {.type = u"submenubutton", .build = &buildSubmenuButton, .takesParentAdaptive = false},
+    {.type = u"menuitembutton", .build = &buildMenuItemButton},
+    {.type = u"segmentedbutton", .build = &buildSegmentedButton, .takesParentAdaptive = false},
     {.type = u"textfield"},
     {.type = u"checkbox"},
     {.type = u"switch"},

@@ -69,6 +69,9 @@ TimePickerThemeData timePickerDefaults(const ThemeData& theme);
 MenuStyle menuDefaults(const ThemeData& theme);
 DropdownMenuThemeData dropdownMenuDefaults(const ThemeData& theme);
 PopupMenuThemeData popupMenuDefaults(const ThemeData& theme);
+// The surface of a menu bar and the items of menus and menu bars.
+MenuStyle menuBarDefaults(const ThemeData& theme);
+ButtonStyle menuItemButtonDefaults(const ThemeData& theme);
 SearchBarThemeData searchBarDefaults(const ThemeData& theme);
 SearchViewThemeData searchViewDefaults(const ThemeData& theme);
 

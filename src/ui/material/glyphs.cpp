@@ -50,6 +50,20 @@ QPainterPath glyphPath(Glyph glyph) {
                                     {19, 6.41}}));
             p.closeSubpath();
             break;
+        case Glyph::check:
+            p.addPolygon(QPolygonF(
+                {{9, 16.17}, {4.83, 12}, {3.41, 13.41}, {9, 19}, {21, 7}, {19.59, 5.59}, {9, 16.17}}));
+            p.closeSubpath();
+            break;
+        case Glyph::arrowRight:
+            p.addPolygon(QPolygonF({{10, 17}, {15, 12}, {10, 7}, {10, 17}}));
+            p.closeSubpath();
+            break;
+        case Glyph::moreVert:
+            p.addEllipse(QPointF(12, 6), 2, 2);
+            p.addEllipse(QPointF(12, 12), 2, 2);
+            p.addEllipse(QPointF(12, 18), 2, 2);
+            break;
     }
     return p;
 }
@@ -61,7 +75,8 @@ WidgetPtr GlyphIcon::build(BuildContext& context) const {
     const double size = args.size.value_or(theme.size.value_or(kGrid));
     QColor color = args.color.value_or(theme.color.value_or(QColor(0, 0, 0)));
     if (theme.opacity) color.setAlphaF(float(color.alphaF() * *theme.opacity));
-    const bool mirror = args.glyph == Glyph::arrowBack && Directionality::of(context) == TextDirection::rtl;
+    const bool mirror = (args.glyph == Glyph::arrowBack || args.glyph == Glyph::arrowRight) &&
+                        Directionality::of(context) == TextDirection::rtl;
     const Glyph glyph = args.glyph;
     return make<PathPaint>({.size = QSizeF(size, size), .painter = [glyph, color, mirror](const QSizeF& s) {
                                 QTransform t;

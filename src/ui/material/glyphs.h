@@ -4,14 +4,16 @@
 
 #include <QColor>
 
-// The few pictograms Material bars draw themselves (no icon font needed): the menu, the back arrow
-// and the close cross, drawn from the 24-unit Material icon grid and scaled to `size`.
+// The few pictograms Material bars and menus draw themselves (no icon font needed): the menu, the
+// back arrow, the close cross, the check mark, the submenu arrow and the overflow dots, drawn from the
+// 24-unit Material icon grid and scaled to `size`.
 namespace ui::material {
 
-enum class Glyph { menu, arrowBack, close };
+enum class Glyph { menu, arrowBack, close, check, arrowRight, moreVert };
 
 // A `size` square showing `glyph` in `color` (the IconTheme's colour and size when unset). The back
-// arrow points to the start side: mirrored under right-to-left text.
+// arrow points to the start side and the submenu arrow to the end side: mirrored under
+// right-to-left text.
 class GlyphIcon : public StatelessWidget {
   public:
     struct Args {

@@ -68,6 +68,43 @@ MenuStyle menuDefaults(const ThemeData& t) {
     return m;
 }
 
+// The same in both designs.
+MenuStyle menuBarDefaults(const ThemeData& t) {
+    MenuStyle m = menuDefaults(t);
+    m.padding = EdgeInsetsProperty::all(EdgeInsets::symmetric(4, 0));
+    m.minimumSize = WidgetStateProperty<QSizeF>::all(QSizeF(0, 0));
+    m.alignment = AlignmentDirectional::bottomStart;
+    return m;
+}
+
+// The same in both designs: label in the on-surface colour, icons in on-surface-variant, a
+// state layer of on-surface, 48 high with 12 on either side.
+ButtonStyle menuItemButtonDefaults(const ThemeData& t) {
+    const ColorScheme& cs = t.colorScheme;
+    const QColor disabled = disabledContent(cs);
+    ButtonStyle s;
+    s.textStyle = TextStyleProperty::all(t.textTheme.labelLarge);
+    s.backgroundColor = ColorProperty::all(kTransparent);
+    s.foregroundColor = ColorProperty::of({{{S::disabled}, disabled}}, cs.resolvedOnSurface());
+    s.iconColor = ColorProperty::of({{{S::disabled}, disabled}}, cs.resolvedOnSurfaceVariant());
+    s.overlayColor = stateLayer(cs.resolvedOnSurface());
+    s.shadowColor = ColorProperty::all(cs.resolvedShadow());
+    s.surfaceTintColor = ColorProperty::all(kTransparent);
+    s.elevation = DoubleProperty::all(0);
+    s.padding = EdgeInsetsProperty::all(EdgeInsets::symmetric(12, 0));
+    s.minimumSize = WidgetStateProperty<QSizeF>::all(QSizeF(64, 48));
+    s.maximumSize = WidgetStateProperty<QSizeF>::all(QSizeF(kInfinity, kInfinity));
+    s.iconSize = DoubleProperty::all(24);
+    s.side = BorderSideProperty::all(std::nullopt);
+    s.shape = ShapeProperty::all(rectangle());
+    s.mouseCursor = clickCursor();
+    s.visualDensity = t.visualDensity;
+    s.alignment = AlignmentDirectional::centerStart;
+    s.animationDuration = milliseconds(200);
+    s.enableFeedback = true;
+    return s;
+}
+
 DropdownMenuThemeData dropdownMenuDefaults(const ThemeData& t) {
     DropdownMenuThemeData d;
     d.textStyle = t.textTheme.bodyLarge;
