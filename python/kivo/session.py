@@ -345,7 +345,7 @@ class Session:
             if not isinstance(record, dict):
                 continue
             ident = record.get("i")
-            control = self._objects.get(ident)
+            control = self._objects.get(ident) if isinstance(ident, str) else None
             if control is None:
                 continue
             node = self._known[ident]
