@@ -90,7 +90,7 @@ const std::vector<Reader>& readers() {
         [](const Control& c, const QString&) { kivo::parseBoxDecoration(scheme(), c, u"a", &pageArgs); },
         [](const Control& c, const QString&) { kivo::parseBoxShadow(scheme(), c, u"a"); },
         [](const Control& c, const QString&) { kivo::parseGradient(scheme(), c, u"a"); },
-        [](const Control&, const QString& t) { kivo::colorFilterFromJSON(json(t)); },
+        [](const Control&, const QString& t) { kivo::colorFilterFromJSON(json(t), scheme()); },
         [](const Control&, const QString& t) { kivo::blurImageFilterFromJSON(json(t)); },
         // images
         [](const Control&, const QString& t) { kivo::decorationImageFromJSON(scheme(), json(t), &pageArgs); },

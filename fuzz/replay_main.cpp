@@ -1,6 +1,7 @@
 // Runs a harness over stored inputs without the fuzzing engine: every file named on the command
-// line, and every file in the folders named there, in name order. A harness that finds a fault
-// aborts; otherwise the program prints how many inputs it ran and exits with 0.
+// line, and every file in the folders named there, in name order (a missing folder holds no
+// inputs). A harness that finds a fault aborts; otherwise the program prints how many inputs it
+// ran and exits with 0.
 
 #include "fuzz_support.h"
 
@@ -31,8 +32,7 @@ int main(int argc, char** argv) {
         } else if (std::filesystem::is_regular_file(path)) {
             inputs.push_back(path);
         } else {
-            std::fprintf(stderr, "no such input: %s\n", argv[i]);
-            return 2;
+            std::fprintf(stderr, "no inputs at %s\n", argv[i]);  // a harness without reproducers yet
         }
     }
     std::sort(inputs.begin(), inputs.end());
