@@ -1,6 +1,6 @@
 // The stream transport's frame reader fed one byte stream in arbitrary pieces.
 //
-// Input: a byte n, then n piece lengths (one byte each), then the stream. The stream is read
+// Input: a byte n, then n piece lengths (one byte each, 0 read as 1), then the stream. The stream is read
 // once whole and once cut into the given pieces (repeated until it is used up); both readings
 // must deliver the same texts, hold the same number of pending bytes, and never hold more than
 // one frame's worth of bytes.
@@ -29,7 +29,7 @@ Reading read(QByteArrayView stream, const std::vector<qsizetype>& pieces) {
     size_t next = 0;
     while (position < stream.size() && !out.refused) {
         qsizetype take = stream.size() - position;
-        if (!pieces.empty()) take = std::min(take, pieces[next++ % pieces.size()]);
+        if (!pieces.empty()) take = std::min(take, std::max<qsizetype>(1, pieces[next++ % pieces.size()]));
         out.refused = !reader.feed(stream.sliced(position, take), deliver);
         position += take;
         if (reader.pendingBytes() > qsizetype(kivo::FrameReader::kMaxFrameBytes))
