@@ -14,6 +14,7 @@ import json
 from typing import TYPE_CHECKING, Any, Callable
 
 from . import values
+from .tracking import TrackedDict, TrackedList
 
 if TYPE_CHECKING:
     from .page import Page
@@ -83,6 +84,7 @@ class Attr:
 
     def __delete__(self, obj: "Control") -> None:
         obj._attrs.pop(self.wire, None)
+        obj._touch()
 
 
 class Event:
@@ -169,6 +171,13 @@ class Control:
         else:
             values.attr_text(value)  # fail now, not at the next update, on a value we cannot send
             self._attrs[wire] = value
+        self._touch()
+
+    def _touch(self) -> None:
+        """Marks the control as changed for its session's next update."""
+        session = self._session
+        if session is not None:
+            session._changed.add(self)
 
     def __getattr__(self, name: str) -> Any:
         # Only reached for names the class does not define: generic attributes.
@@ -195,7 +204,17 @@ class Control:
         return name in plain
 
     def __setattr__(self, name: str, value: Any) -> None:
-        if self._is_plain(name):
+        if name == "children":
+            object.__setattr__(self, name, TrackedList(value, self))
+            self._touch()
+        elif name == "slots":
+            object.__setattr__(self, name, TrackedDict(value, self))
+            self._touch()
+        elif name == "name":
+            object.__setattr__(self, name, value)
+            if self._parent is not None:  # the name is part of the parent's list of children
+                self._parent._touch()
+        elif self._is_plain(name):
             object.__setattr__(self, name, value)
         else:
             self._set_attr(attr_name(name), value)
@@ -205,6 +224,7 @@ class Control:
             object.__delattr__(self, name)
         else:
             self._attrs.pop(attr_name(name), None)
+            self._touch()
 
     def __getitem__(self, name: str) -> Any:
         """The raw value of an attribute by its wire name (case-insensitive)."""
@@ -219,6 +239,7 @@ class Control:
 
     def __delitem__(self, name: str) -> None:
         self._attrs.pop(name.lower(), None)
+        self._touch()
 
     def set(self, **attrs: Any) -> "Control":
         """Sets several attributes (or handlers, or named children) at once; returns self."""
@@ -311,6 +332,7 @@ class Control:
             flag = self._event_flag(event)
             if flag is not None:
                 self._attrs[flag] = True
+                self._touch()
             return fn
 
         return attach if handler is None else attach(handler)
@@ -321,6 +343,7 @@ class Control:
         flag = self._event_flag(event)
         if flag is not None:
             self._attrs.pop(flag, None)
+            self._touch()
 
     def _event_flag(self, event: str) -> str | None:
         return event_flag(event)

@@ -72,9 +72,17 @@ class Page(Control):
     def __init__(self) -> None:
         super().__init__("page")
         self.children.append(View(route="/"))
-        self.overlay: list[Control] = []
         object.__setattr__(self, "_offstage", Control("offstage"))
+        self.overlay: list[Control] = []
         object.__setattr__(self, "client_storage", ClientStorage(self))
+
+    def __setattr__(self, name: str, value: Any) -> None:
+        if name == "overlay":
+            # The overlay is the offstage control's list of children, tracked like any other.
+            self._offstage.children = value
+            object.__setattr__(self, name, self._offstage.children)
+        else:
+            super().__setattr__(name, value)
 
     @property
     def views(self) -> list[Control]:
@@ -106,7 +114,6 @@ class Page(Control):
 
     def wire_children(self):
         yield from super().wire_children()
-        self._offstage.children = self.overlay
         yield self._offstage, None
 
     def _event_flag(self, event: str) -> str | None:

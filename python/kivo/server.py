@@ -129,6 +129,9 @@ class Server:
                 await self._serve_framed(reader, writer, head)
         except (asyncio.IncompleteReadError, ConnectionError):
             pass
+        except wire.FrameError as error:
+            # A broken or hostile stream: this connection ends, every other one goes on.
+            print(f"kivo: closed a connection: {error}", file=sys.stderr)
         except asyncio.CancelledError:
             raise
         except Exception:

@@ -3,17 +3,16 @@
 from __future__ import annotations
 
 import asyncio
-import bisect
 import inspect
 import itertools
 import json
 import sys
 import traceback
-from dataclasses import dataclass, field
 from typing import TYPE_CHECKING, Any, Awaitable, Callable, Protocol
 
 from . import values, wire
 from .control import Control, Event
+from .tree_sync import TreeSync
 
 if TYPE_CHECKING:
     from .page import Page
@@ -28,25 +27,6 @@ class Connection(Protocol):
 
     @property
     def is_open(self) -> bool: ...
-
-
-@dataclass
-class _Node:
-    """A control as the client holds it."""
-
-    parent: str
-    type: str
-    name: str | None
-    children: list[str] = field(default_factory=list)
-    attrs: dict[str, str] = field(default_factory=dict)
-
-    def record(self, ident: str) -> dict[str, Any]:
-        rec: dict[str, Any] = {"i": ident, "p": self.parent, "t": self.type}
-        if self.name is not None:
-            rec["n"] = self.name
-        rec["c"] = list(self.children)
-        rec.update(self.attrs)
-        return rec
 
 
 # Values the client registers with, and the page attributes that hold them.
@@ -70,29 +50,7 @@ def _report(message: str) -> None:
     sys.stderr.flush()
 
 
-def _longest_increasing(seq: list[int]) -> set[int]:
-    """Indices into `seq` of one longest strictly increasing subsequence."""
-    tails: list[int] = []  # values
-    tail_at: list[int] = []  # index in seq of each tail
-    back: list[int] = [-1] * len(seq)
-    for i, v in enumerate(seq):
-        k = bisect.bisect_left(tails, v)
-        if k == len(tails):
-            tails.append(v)
-            tail_at.append(i)
-        else:
-            tails[k] = v
-            tail_at[k] = i
-        back[i] = tail_at[k - 1] if k > 0 else -1
-    out: set[int] = set()
-    i = tail_at[-1] if tail_at else -1
-    while i >= 0:
-        out.add(i)
-        i = back[i]
-    return out
-
-
-class Session:
+class Session(TreeSync):
     """The state of one page as one client (or its reconnects) sees it."""
 
     def __init__(self, session_id: str, page: "Page", *, on_expire: Callable[["Session"], None] | None = None):
@@ -102,8 +60,7 @@ class Session:
         self.closed = False
         self._on_expire = on_expire
         self._answered = False  # the registration answer for the current connection went out
-        self._known: dict[str, _Node] = {}  # in tree order, parents first
-        self._objects: dict[str, Control] = {}
+        self._init_tree()
         self._ids = itertools.count(1)
         self._method_ids = itertools.count(1)
         self._pending: dict[str, asyncio.Future] = {}
@@ -203,14 +160,14 @@ class Session:
         self._commit(current)
         return {ident: node.record(ident) for ident, (_, node) in current.items()}
 
-    def update(self) -> None:
-        """Sends the client what changed since the last update, in one message."""
+    def update(self, *, full: bool = False) -> None:
+        """Sends the client what changed since the last update, in one message.
+
+        Only the controls changed since then are looked at; `full` compares the whole tree."""
         if self.connected and not self._answered:
             self._answer()
             return
-        current = self._collect()
-        envelopes = self._diff(current)
-        self._commit(current)
+        envelopes = self._full_messages() if full or not self._known else self._changed_messages()
         if not envelopes:
             return
         if len(envelopes) == 1:
@@ -221,118 +178,6 @@ class Session:
     def control(self, ident: str) -> Control | None:
         """The control the client knows under an identifier."""
         return self._objects.get(ident)
-
-    def _collect(self) -> dict[str, tuple[Control, _Node]]:
-        out: dict[str, tuple[Control, _Node]] = {}
-
-        def visit(control: Control, parent: str, name: str | None) -> str:
-            ident = self._claim(control)
-            if ident in out:
-                raise ValueError(f"{control!r} is placed twice in the tree")
-            node = _Node(parent, control._type, name, [], control.wire_attrs())
-            out[ident] = (control, node)
-            for child, child_name in control.wire_children():
-                child_id = visit(child, ident, child_name)
-                object.__setattr__(child, "_parent", control)
-                node.children.append(child_id)
-            return ident
-
-        visit(self.page, "", None)
-        return out
-
-    def _claim(self, control: Control) -> str:
-        owner = control._session
-        if owner is not None and owner is not self and not owner.closed:
-            raise ValueError(f"{control!r} belongs to another session")
-        if owner is not self:
-            object.__setattr__(control, "_session", self)
-            object.__setattr__(control, "_id", f"_{next(self._ids)}")
-        return control._id
-
-    def _commit(self, current: dict[str, tuple[Control, _Node]]) -> None:
-        for ident, control in self._objects.items():
-            if ident not in current:
-                object.__setattr__(control, "_parent", None)
-        self._known = {ident: node for ident, (_, node) in current.items()}
-        self._objects = {ident: control for ident, (control, _) in current.items()}
-
-    def _diff(self, current: dict[str, tuple[Control, _Node]]) -> list[dict[str, Any]]:
-        """The messages that take the client from `self._known` to `current`."""
-        known = self._known
-        if not known:
-            return []
-        # Controls the client must drop: gone, or moved under another parent or name.
-        dead: set[str] = set()
-        removals: list[str] = []
-        for ident, node in known.items():
-            if node.parent in dead:
-                dead.add(ident)
-                continue
-            now = current.get(ident)
-            if ident != "page" and (now is None or now[1].parent != node.parent or now[1].name != node.name):
-                dead.add(ident)
-                removals.append(ident)
-
-        def kill(ident: str) -> None:
-            dead.add(ident)
-            for child in known[ident].children:
-                kill(child)
-
-        def fresh(ident: str, records: list[dict[str, Any]]) -> None:
-            node = current[ident][1]
-            records.append(node.record(ident))
-            for child in node.children:
-                fresh(child, records)
-
-        additions: list[dict[str, Any]] = []
-        props: list[dict[str, str]] = []
-
-        def visit(ident: str) -> None:
-            node = current[ident][1]
-            was = known[ident]
-            if node.attrs != was.attrs:
-                change = {k: v for k, v in node.attrs.items() if was.attrs.get(k) != v}
-                change.update({k: "" for k in was.attrs if k not in node.attrs})
-                props.append({"i": ident, **change})
-            if node.children == was.children and not any(c in dead for c in node.children):
-                for child in node.children:  # the common case: same children, same order
-                    visit(child)
-                return
-            # Children the client keeps stay where they are when their order still holds;
-            # the others are removed and sent again at their new place.
-            position = {c: n for n, c in enumerate(c for c in was.children if c not in dead)}
-            kept = [c for c in node.children if c in position]
-            in_order = _longest_increasing([position[c] for c in kept])
-            for n, child in enumerate(kept):
-                if n not in in_order:
-                    removals.append(child)
-                    kill(child)
-            staying = [c for c in node.children if c not in dead]
-            records: list[dict[str, Any]] = []
-            seen = 0
-            for index, child in enumerate(node.children):
-                if child not in dead:
-                    seen += 1
-                    continue
-                first = len(records)
-                fresh(child, records)
-                if seen < len(staying):  # not the end of the client's list: say where
-                    records[first]["at"] = str(index)
-            if records:
-                additions.append({"action": "addPageControls", "payload": {"controls": records, "trimIDs": []}})
-            for child in staying:
-                visit(child)
-
-        # New controls have never been known, so they count as dead (to be sent).
-        dead.update(ident for ident in current if ident not in known)
-        visit("page")
-        envelopes: list[dict[str, Any]] = []
-        if removals:
-            envelopes.append({"action": "removeControl", "payload": {"ids": removals}})
-        envelopes.extend(additions)
-        if props:
-            envelopes.append({"action": "updateControlProps", "payload": {"props": props}})
-        return envelopes
 
     # ----- messages from the client -------------------------------------------------------
 
@@ -345,7 +190,7 @@ class Session:
             if not isinstance(record, dict):
                 continue
             ident = record.get("i")
-            control = self._objects.get(ident)
+            control = self._objects.get(ident) if isinstance(ident, str) else None
             if control is None:
                 continue
             node = self._known[ident]

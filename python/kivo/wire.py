@@ -19,8 +19,11 @@ def encode(action: str, payload: Any) -> str:
 def decode(text: str) -> tuple[str, Any]:
     """Splits a received message text into its action and payload.
 
-    Raises ValueError when the text is not an envelope."""
-    message = json.loads(text)
+    Raises ValueError when the text is not an envelope (nesting too deep to read included)."""
+    try:
+        message = json.loads(text)
+    except RecursionError:
+        raise ValueError("message nested too deeply") from None
     if not isinstance(message, dict) or not isinstance(message.get("action"), str):
         raise ValueError("message without an action")
     return message["action"], message.get("payload")

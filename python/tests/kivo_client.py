@@ -33,12 +33,12 @@ REGISTRATION = {
 _open_writers: list = []
 
 
-def run(coro):
+def run(coro, limit: float = 4 * TIMEOUT):
     """Runs one test coroutine with an overall upper bound; closes the clients it opened."""
 
     async def guarded():
         try:
-            return await asyncio.wait_for(coro, 4 * TIMEOUT)
+            return await asyncio.wait_for(coro, limit)
         finally:
             for writer in _open_writers:
                 writer.close()

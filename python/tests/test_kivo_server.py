@@ -339,3 +339,50 @@ def test_a_failing_setup_is_shown_to_the_user_and_a_bad_tree_answers_with_an_err
 
     run(main())
     assert "KeyError: 'config'" in capsys.readouterr().err
+
+
+@pytest.mark.parametrize("body", [
+    pytest.param(b"[" * 100000, id="nested-too-deep"),
+    pytest.param(b'{"action":"updateControlProps","payload":{"props":[{"i":{"a":1},"value":"x"},{"i":["l"]}]}}',
+                 id="ids-of-other-types"),
+    pytest.param(b'{"action":"pageEventFromWeb","payload":{"eventTarget":"_999","eventName":"click","eventData":""}}',
+                 id="event-for-unknown-control"),
+    pytest.param(b'{"action":"noSuchAction","payload":{}}', id="unknown-action"),
+    pytest.param(b'{"action":"pageEventFromWeb","payload":"\xff\xfe"}', id="invalid-utf8"),
+])
+def test_a_bad_message_is_dropped_and_the_connection_keeps_working(body, capsys):
+    async def main():
+        server = Server(counter_app)
+        port = await server.listen_tcp("127.0.0.1", 0)
+        client = await FramedClient.tcp(port)
+        controls = (await client.register())["controls"]
+        [label] = find(controls, "text")
+        [button] = find(controls, "elevatedbutton")
+        client.writer.write(struct.pack(">I", len(body)) + body)
+        await client.event(button["i"], "click")
+        assert await client.recv() == ("updateControlProps", {"props": [{"i": label["i"], "value": "1"}]})
+        await server.close()
+
+    run(main())
+    assert "Traceback" not in capsys.readouterr().err
+
+
+def test_a_frame_over_the_limit_closes_only_its_connection(capsys):
+    async def main():
+        server = Server(counter_app)
+        port = await server.listen_tcp("127.0.0.1", 0)
+        good = await FramedClient.tcp(port)
+        controls = (await good.register())["controls"]
+        [label] = find(controls, "text")
+        [button] = find(controls, "elevatedbutton")
+        bad = await FramedClient.tcp(port)
+        await bad.register()
+        bad.writer.write(struct.pack(">I", 64 * 1024 * 1024 + 1) + b"{}")
+        assert await asyncio.wait_for(bad.reader.read(), TIMEOUT) == b""
+        await good.event(button["i"], "click")
+        assert await good.recv() == ("updateControlProps", {"props": [{"i": label["i"], "value": "1"}]})
+        await server.close()
+
+    run(main())
+    err = capsys.readouterr().err
+    assert "closed a connection: frame of 67108865 bytes is too large" in err and "Traceback" not in err

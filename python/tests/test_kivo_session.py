@@ -160,9 +160,20 @@ def test_random_edits_keep_client_and_library_in_step():
                         destination.add(target)
             elif op < 0.8 and boxes:
                 rng.choice(boxes).content = rng.choice([None, Text("swapped")])
-            else:
+            elif op < 0.9:
                 target["tag"] = rng.choice([None, "", "x", str(step)])
+            elif op < 0.95:
+                style = target["style"]
+                if isinstance(style, dict):
+                    style["n"] = step  # changed in place, not set again
+                else:
+                    target["style"] = {"n": step}
+            elif parent is not None:
+                target.name = rng.choice([None, "a", "b"])
         sync(session, conn, mirror)
+        # The changes were tracked: comparing the whole tree finds nothing left to send.
+        session.update(full=True)
+        assert conn.sent == [], conn.sent
 
 
 def test_values_the_user_edits_are_reflected_before_the_handler_and_not_echoed():

@@ -2,6 +2,7 @@
 
 #include "kivo/actions.h"
 #include "kivo/errors.h"
+#include "kivo/message_actions.h"
 #include "kivo/protocol/message.h"
 #include "kivo/protocol/page_event_from_web_request.h"
 #include "kivo/protocol/register_web_client_request.h"
@@ -164,51 +165,7 @@ void KivoServer::unsubscribeMethods(const QString& controlId) {
 void KivoServer::onMessage(const QString& text) {
     if (ui::debugPrintEnabled()) ui::debugPrint(QStringLiteral("WS message: ") + text);
     try {
-        const Message message = Message::fromText(text);
-        const QJsonObject payload = message.payload.toObject();
-        switch (message.action) {
-            case MessageAction::registerWebClient:
-                store_->dispatch(RegisterWebClientAction{RegisterWebClientResponse::fromJson(payload), this});
-                break;
-            case MessageAction::pageEventFromWeb:
-                break;
-            case MessageAction::updateControlProps:
-                store_->dispatch(UpdateControlPropsAction{UpdateControlPropsPayload::fromJson(payload)});
-                break;
-            case MessageAction::appendControlProps:
-                store_->dispatch(AppendControlPropsAction{AppendControlPropsPayload::fromJson(payload)});
-                break;
-            case MessageAction::addPageControls:
-                store_->dispatch(AddPageControlsAction{AddPageControlsPayload::fromJson(payload)});
-                break;
-            case MessageAction::replacePageControls:
-                store_->dispatch(ReplacePageControlsAction{ReplacePageControlsPayload::fromJson(payload)});
-                break;
-            case MessageAction::pageControlsBatch:
-                store_->dispatch(
-                    PageControlsBatchAction{PageControlsBatchPayload::fromJson(message.payload.toArray())});
-                break;
-            case MessageAction::cleanControl:
-                store_->dispatch(CleanControlAction{CleanControlPayload::fromJson(payload)});
-                break;
-            case MessageAction::removeControl:
-                store_->dispatch(RemoveControlAction{RemoveControlPayload::fromJson(payload)});
-                break;
-            case MessageAction::sessionCrashed:
-                store_->dispatch(SessionCrashedAction{SessionCrashedPayload::fromJson(payload)});
-                break;
-            case MessageAction::invokeMethod:
-                store_->dispatch(InvokeMethodAction{InvokeMethodPayload::fromJson(payload), this});
-                break;
-            case MessageAction::appBecomeActive:
-                AppBecomeActivePayload::fromJson(payload);
-                store_->dispatch(AppBecomeActiveAction{this});
-                break;
-            case MessageAction::appBecomeInactive:
-                AppBecomeInactivePayload::fromJson(payload);
-                store_->dispatch(AppBecomeInactiveAction{});
-                break;
-        }
+        if (auto action = actionFromMessage(Message::fromText(text), this)) store_->dispatch(*action);
     } catch (const std::exception& e) {
         // A message that cannot be read is dropped; the connection stays open.
         ui::debugPrint(QStringLiteral("Message dropped: ") + QString::fromUtf8(e.what()));

@@ -54,7 +54,7 @@ bool isPrivateAddress(const QHostAddress& address) {
     return false;
 }
 
-void isPrivateHost(const QString& host, QObject* context, PrivateHostCallback done) {
+int isPrivateHost(const QString& host, QObject* context, PrivateHostCallback done) {
     QString bare = host;
     if (bare.startsWith(u'[') && bare.endsWith(u']')) bare = bare.mid(1, bare.size() - 2);
     QHostAddress numeric;
@@ -63,9 +63,9 @@ void isPrivateHost(const QString& host, QObject* context, PrivateHostCallback do
         QMetaObject::invokeMethod(
             context, [numeric, done = std::move(done)] { done(isPrivateAddress(numeric), QString()); },
             Qt::QueuedConnection);
-        return;
+        return -1;
     }
-    QHostInfo::lookupHost(bare, context, [host, done = std::move(done)](const QHostInfo& info) {
+    return QHostInfo::lookupHost(bare, context, [host, done = std::move(done)](const QHostInfo& info) {
         if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
             done(std::nullopt, QStringLiteral("Cannot resolve host: ") + host);
             return;

@@ -60,9 +60,11 @@ bool isPrivateAddress(const QHostAddress& address);
 // Resolves `host` (a numeric address is used as it is; a name is looked up and its
 // first address used) and completes with whether it is private, or with the error
 // "Cannot resolve host: <host>". `done` runs on the event loop, and not at all when
-// `context` is destroyed first.
+// `context` is destroyed first. Returns the id of the name lookup (-1 for a numeric
+// address), which the caller aborts (QHostInfo::abortHostLookup) when it stops
+// waiting: a lookup must not outlive the application.
 using PrivateHostCallback = std::function<void(std::optional<bool> isPrivate, const QString& error)>;
-void isPrivateHost(const QString& host, QObject* context, PrivateHostCallback done);
+int isPrivateHost(const QString& host, QObject* context, PrivateHostCallback done);
 
 // The WebSocket endpoint of a server address: http://h:80/app/ gives ws://h:80/app/ws,
 // https://h gives wss://h/ws.

@@ -2,6 +2,7 @@
 
 #include "ui/foundation/debug.h"
 
+#include <QHostInfo>
 #include <QLocalSocket>
 #include <QTcpSocket>
 #include <QtEndian>
@@ -11,9 +12,11 @@ namespace kivo {
 void FrameReader::reset() {
     accumulator_.clear();
     expectedLength_ = 0;
+    refused_ = false;
 }
 
-void FrameReader::feed(QByteArrayView chunk, const MessageCallback& onMessage) {
+bool FrameReader::feed(QByteArrayView chunk, const MessageCallback& onMessage) {
+    if (refused_) return false;
     if (ui::debugPrintEnabled()) ui::debugPrint(QStringLiteral("Received packet: %1").arg(chunk.size()));
     qsizetype position = 0;
     const qsizetype end = chunk.size();
@@ -25,6 +28,12 @@ void FrameReader::feed(QByteArrayView chunk, const MessageCallback& onMessage) {
             if (accumulator_.size() == 4) {
                 expectedLength_ = qFromBigEndian<quint32>(accumulator_.constData());
                 accumulator_.clear();
+                if (expectedLength_ > kMaxFrameBytes) {
+                    ui::debugPrint(QStringLiteral("Frame of %1 bytes refused").arg(expectedLength_));
+                    expectedLength_ = 0;
+                    refused_ = true;
+                    return false;
+                }
             }
         }
         if (expectedLength_ == 0) continue;  // prefix incomplete, or an empty frame
@@ -52,6 +61,7 @@ void FrameReader::feed(QByteArrayView chunk, const MessageCallback& onMessage) {
             onMessage(text);
         }
     }
+    return true;
 }
 
 QByteArray encodeFrame(const QString& message) {
@@ -68,6 +78,7 @@ KivoTcpSocketServerProtocol::KivoTcpSocketServerProtocol(QString address, Discon
       address_(std::move(address)) {}
 
 KivoTcpSocketServerProtocol::~KivoTcpSocketServerProtocol() {
+    abortLookup();
     if (socket_) {
         QObject::disconnect(socket_, nullptr, this, nullptr);
         socket_->close();
@@ -100,15 +111,16 @@ void KivoTcpSocketServerProtocol::connect(ConnectCallback done) {
                 Qt::QueuedConnection);
             return;
         }
-        isPrivateHost(host, this,
-                      [this, host, port, done](std::optional<bool> isPrivate, const QString& error) {
-                          if (!isPrivate) {
-                              done(error);
-                              return;
-                          }
-                          setLocality(*isPrivate);
-                          openTcp(host, quint16(port), done);
-                      });
+        lookupId_ = isPrivateHost(
+            host, this, [this, host, port, done](std::optional<bool> isPrivate, const QString& error) {
+                lookupId_ = -1;
+                if (!isPrivate) {
+                    done(error);
+                    return;
+                }
+                setLocality(*isPrivate);
+                openTcp(host, quint16(port), done);
+            });
         return;
     }
     setLocality(true);
@@ -183,7 +195,7 @@ void KivoTcpSocketServerProtocol::onData() {
     const QByteArray chunk = socket_->readAll();
     if (chunk.isEmpty()) return;
     // A handler failure must not break the stream: the reader is already reset for the next frame.
-    reader_.feed(chunk, [this](const QString& text) {
+    const bool readable = reader_.feed(chunk, [this](const QString& text) {
         if (!socket_ || !onMessage_) return;  // disconnected by an earlier message of this chunk
         try {
             onMessage_(text);
@@ -191,6 +203,7 @@ void KivoTcpSocketServerProtocol::onData() {
             ui::debugPrint(QStringLiteral("Message dropped: ") + QString::fromUtf8(e.what()));
         }
     });
+    if (!readable) closeWithError(QStringLiteral("The server sent a frame over the size limit"));
 }
 
 void KivoTcpSocketServerProtocol::closeWithError(const QString& error) {
@@ -233,7 +246,12 @@ void KivoTcpSocketServerProtocol::send(const QString& message) {
 }
 
 void KivoTcpSocketServerProtocol::disconnect() {
+    abortLookup();
     destroySocket();
+}
+
+void KivoTcpSocketServerProtocol::abortLookup() {
+    if (lookupId_ >= 0) QHostInfo::abortHostLookup(std::exchange(lookupId_, -1));
 }
 
 }  // namespace kivo

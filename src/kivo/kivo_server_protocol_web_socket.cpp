@@ -2,6 +2,7 @@
 
 #include "ui/foundation/debug.h"
 
+#include <QHostInfo>
 #include <QWebSocket>
 
 namespace kivo {
@@ -13,6 +14,7 @@ KivoWebSocketServerProtocol::KivoWebSocketServerProtocol(const QString& address,
       wsUrl_(getWebSocketEndpoint(QUrl(address))) {}
 
 KivoWebSocketServerProtocol::~KivoWebSocketServerProtocol() {
+    abortLookup();
     if (channel_) {
         QObject::disconnect(channel_, nullptr, this, nullptr);
         channel_->abort();
@@ -29,8 +31,9 @@ void KivoWebSocketServerProtocol::connect(ConnectCallback done) {
     connectStarted_ = true;
     ui::debugPrint(QStringLiteral("Connecting to WebSocket server %1...").arg(wsUrl_));
     const QUrl endpoint(wsUrl_);
-    isPrivateHost(
+    lookupId_ = isPrivateHost(
         endpoint.host(), this, [this, endpoint, done](std::optional<bool> isPrivate, const QString& error) {
+            lookupId_ = -1;
             if (!isPrivate) {
                 done(QStringLiteral("WebSocket connect error: ") + error);
                 return;
@@ -84,7 +87,12 @@ void KivoWebSocketServerProtocol::send(const QString& message) {
     channel_->sendTextMessage(message);
 }
 
+void KivoWebSocketServerProtocol::abortLookup() {
+    if (lookupId_ >= 0) QHostInfo::abortHostLookup(std::exchange(lookupId_, -1));
+}
+
 void KivoWebSocketServerProtocol::disconnect() {
+    abortLookup();
     if (!channel_) return;
     QWebSocket* channel = std::exchange(channel_, nullptr);
     open_ = false;

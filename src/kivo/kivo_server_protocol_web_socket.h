@@ -25,11 +25,14 @@ class KivoWebSocketServerProtocol : public KivoServerProtocol {
     const QString& endpoint() const { return wsUrl_; }
 
   private:
+    void abortLookup();
+
     QString wsUrl_;
     std::optional<bool> isLocalConnection_;
     QWebSocket* channel_ = nullptr;
     bool open_ = false;
     bool connectStarted_ = false;
+    int lookupId_ = -1;  // the host name lookup still running
 };
 
 }  // namespace kivo

@@ -1,5 +1,6 @@
 #include "kivo/reducers.h"
 
+#include "kivo/control_tree_check.h"
 #include "kivo/errors.h"
 #include "kivo/kivo_server.h"
 #include "kivo/protocol/invoke_method_result.h"
@@ -176,6 +177,7 @@ struct Reduce {
         if (r.failed()) {
             return state.copyWith({.isLoading = r.appInactive, .reconnectDelayMs = 0, .error = *r.error});
         }
+        checkControlTree(r.session->controls);
         if (!state.deepLinkingRoute.isEmpty()) {
             ui::debugPrint(QStringLiteral("Sending buffered deep link route: ") + state.deepLinkingRoute);
             sendRouteChangeEvent(a.server, state.deepLinkingRoute);

@@ -183,6 +183,26 @@ class TestCli : public QObject {
         QTRY_VERIFY(gone.count() >= 1);
     }
 
+    // The program may end while the server's host name is still being looked up (standard input
+    // closed at once): the lookup is abandoned, not left to report into an application that is gone.
+    void quitsDuringAHostNameLookup() {
+        TestServer server(TestServer::Kind::tcp);
+        QVERIFY(server.listen());
+        QString address = server.address();
+        address.replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
+        QVERIFY(address.contains(u"localhost"));
+        for (int run = 0; run < 3; ++run) {
+            Cli cli;
+            cli.start({address});
+            QVERIFY(cli.process.waitForStarted(10000));
+            cli.process.closeWriteChannel();
+            QVERIFY(cli.process.waitForFinished(10000));
+            cli.errors += cli.process.readAllStandardError();
+            QCOMPARE(cli.process.exitCode(), 0);
+            QVERIFY2(!cli.errors.contains("QObject::connect"), cli.errors.constData());
+        }
+    }
+
     void unixSocketAndBadArguments() {
         TestServer server(TestServer::Kind::unixSocket);
         QVERIFY(server.listen());

@@ -125,6 +125,40 @@ class TestFrameReader : public QObject {
         QCOMPARE(out.size(), 1);
         QCOMPARE(out.front(), text);
     }
+
+    // A length over the limit refuses the stream at once (nothing is buffered for it), also when
+    // the prefix arrives split; the frames before it are delivered; a reset reads again.
+    void frameOverTheLimitIsRefused_data() {
+        QTest::addColumn<quint32>("length");
+        QTest::addColumn<int>("split");  // where the stream is cut; 0: one piece
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("at the limit") << FrameReader::kMaxFrameBytes << 0 << false;
+        QTest::newRow("one over") << FrameReader::kMaxFrameBytes + 1 << 0 << true;
+        QTest::newRow("one over, prefix split") << FrameReader::kMaxFrameBytes + 1 << 11 << true;
+        QTest::newRow("largest length") << quint32(0xffffffff) << 10 << true;
+    }
+    void frameOverTheLimitIsRefused() {
+        QFETCH(quint32, length);
+        QFETCH(int, split);
+        QFETCH(bool, refused);
+        QByteArray prefix(4, '\0');
+        qToBigEndian<quint32>(length, prefix.data());
+        const QByteArray stream = encodeFrame(QStringLiteral("before")) + prefix + "body";
+        FrameReader reader;
+        QStringList out;
+        const auto deliver = [&](const QString& t) { out << t; };
+        bool ok = true;
+        if (split > 0) ok = reader.feed(QByteArrayView(stream).first(split), deliver);
+        ok = reader.feed(QByteArrayView(stream).sliced(split), deliver) && ok;
+        QCOMPARE(out, QStringList{QStringLiteral("before")});
+        QCOMPARE(ok, !refused);
+        QCOMPARE(reader.refused(), refused);
+        QCOMPARE(reader.pendingBytes(), refused ? 0 : 4);
+        QCOMPARE(reader.feed(encodeFrame(QStringLiteral("after")), deliver), !refused);
+        reader.reset();
+        QVERIFY(reader.feed(encodeFrame(QStringLiteral("again")), deliver));
+        QCOMPARE(out.back(), QStringLiteral("again"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFrameReader)

@@ -174,6 +174,25 @@ class TestReducer : public QObject {
             R"({"action":"replacePageControls","payload":{"ids":["ghost"],"controls":[],"remove":true}})");
         add("batch with failing entry",
             R"({"action":"pageControlsBatch","payload":[{"action":"updateControlProps","payload":{"props":[{"i":"t1","value":"changed"}]}},{"action":"removeControl","payload":{"ids":["ghost"]}}]})");
+        // Records that would not leave a tree.
+        add("lists itself",
+            R"({"action":"addPageControls","payload":{"controls":[{"i":"n","p":"col","t":"text","c":["n"]}],"trimIDs":[]}})");
+        add("lists a child twice",
+            R"({"action":"addPageControls","payload":{"controls":[{"i":"n","p":"col","t":"row","c":["m","m"]},{"i":"m","p":"n","t":"text","c":[]}],"trimIDs":[]}})");
+        add("lists a child of another",
+            R"({"action":"addPageControls","payload":{"controls":[{"i":"n","p":"col","t":"row","c":["t1"]}],"trimIDs":[]}})");
+        add("parents loop off the tree",
+            R"({"action":"addPageControls","payload":{"controls":[{"i":"n","p":"col","t":"row","c":[]},{"i":"x","p":"y","t":"row","c":["y"]},{"i":"y","p":"x","t":"row","c":["x"]}],"trimIDs":[]}})");
+        add("sent again under another parent",
+            R"({"action":"addPageControls","payload":{"controls":[{"i":"t1","p":"box","t":"text","c":[]}],"trimIDs":[]}})");
+        add("registered page in a loop",
+            R"({"action":"registerWebClient","payload":{"session":{"id":"s2","controls":{"page":{"i":"page","p":"a","t":"page","c":["a"]},"a":{"i":"a","p":"page","t":"row","c":["page"]}}},"appInactive":false,"error":""}})");
+        add("registered parents disagree",
+            R"({"action":"registerWebClient","payload":{"session":{"id":"s2","controls":{"page":{"i":"page","p":"","t":"page","c":["a"]},"a":{"i":"a","p":" page","t":"row","c":[]}}},"appInactive":false,"error":""}})");
+        add("registered under another id",
+            R"({"action":"registerWebClient","payload":{"session":{"id":"s2","controls":{"page":{"i":"page","p":"","t":"page","c":["a"]},"b":{"i":"a","p":"page","t":"row","c":[]}}},"appInactive":false,"error":""}})");
+        add("registered without page",
+            R"({"action":"registerWebClient","payload":{"session":{"id":"s2","controls":{"a":{"i":"a","p":"","t":"row","c":[]}}},"appInactive":false,"error":""}})");
         add("batch with malformed entry",
             R"({"action":"pageControlsBatch","payload":[{"action":"updateControlProps","payload":{"props":[{"i":"t1","value":"changed"}]}},{"action":"cleanControl","payload":{"ids":[1]}}]})");
     }

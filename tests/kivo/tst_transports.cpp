@@ -139,6 +139,21 @@ class TestTransports : public QObject {
         QVERIFY(client.protocol->isLocalConnection());
     }
 
+    // A frame announced over the size limit ends the connection (reported once) instead of being
+    // buffered; what came before it is delivered.
+    void frameOverTheLimitClosesTheConnection() {
+        TestServer server(TestServer::Kind::tcp);
+        QVERIFY(server.listen());
+        QSignalSpy gone(&server, &TestServer::clientDisconnected);
+        Client client(server.address());
+        QVERIFY(client.connect());
+        QTRY_VERIFY(server.hasClient());
+        server.sendRaw(encodeFrame(QStringLiteral("ok")) + QByteArray("\xff\xff\xff\xff", 4) + "xyz");
+        QTRY_COMPARE(client.disconnects, 1);
+        QCOMPARE(client.messages, QStringList{QStringLiteral("ok")});
+        QVERIFY(gone.count() == 1 || gone.wait(5000));
+    }
+
     void disconnectClosesWithoutCallback() {
         TestServer server(TestServer::Kind::tcp);
         QVERIFY(server.listen());

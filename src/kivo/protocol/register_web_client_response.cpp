@@ -16,9 +16,12 @@ SessionPayload SessionPayload::fromJson(const QJsonObject& json) {
             throw ProtocolError(
                 QStringLiteral("SessionPayload: control \"%1\" must be an object").arg(it.key()));
         Control control = Control::fromJson(it.value().toObject());
-        // The key is normally the control's own identifier: share its storage.
-        const QString key = it.key() == control.id() ? control.id() : it.key();
-        session.controls.insert(key, std::move(control));
+        // Controls are found by their identifier: a record stored under another is not one.
+        if (it.key() != control.id())
+            throw ProtocolError(QStringLiteral("SessionPayload: control \"%1\" is stored under \"%2\"")
+                                    .arg(control.id(), it.key()));
+        const QString id = control.id();  // shares the record's storage
+        session.controls.insert(id, std::move(control));
     }
     return session;
 }

@@ -52,7 +52,7 @@ std::optional<TabBarThemeData> parseTabBarTheme(const ThemeData& theme, const QJ
         std::optional<ui::BorderSide> side;
         r.read(side, u"indicator_border_side", t.indicatorColor);
         indicator.borderSide = side.value_or(
-            ui::BorderSide(t.indicatorColor.value_or(theme.colorScheme.resolvedPrimary()), 2.0));
+            ui::BorderSide{t.indicatorColor.value_or(theme.colorScheme.resolvedPrimary()), 2.0});
         std::optional<ui::EdgeInsetsGeometry> insets;
         r.read(insets, u"indicator_padding");
         indicator.insets = insets.value_or(ui::EdgeInsetsGeometry());
