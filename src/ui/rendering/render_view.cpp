@@ -34,6 +34,8 @@ void RenderView::flush() {
 // ---------------------------------------------------------------- pointer input
 
 void RenderView::setPointerInput(QtPointerInput* input) {
+    if (window_ && input && !input_) window_->installEventFilter(this);
+    if (window_ && !input && input_) window_->removeEventFilter(this);
     input_ = input;
     setAcceptedMouseButtons(input ? Qt::AllButtons : Qt::NoButton);
     setAcceptHoverEvents(input != nullptr);
@@ -83,6 +85,51 @@ void RenderView::touchEvent(QTouchEvent* event) {
 
 void RenderView::touchUngrabEvent() {
     if (input_) input_->cancelAll(true);
+}
+
+bool RenderView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window_ || !input_) return false;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            input_->mousePress(static_cast<QMouseEvent*>(event));
+            return true;
+        case QEvent::MouseButtonDblClick:
+            // The second press already arrived as a press; double taps are the recognisers' business.
+            return true;
+        case QEvent::MouseMove: {
+            auto* move = static_cast<QMouseEvent*>(event);
+            if (input_->mouseMove(move)) return true;
+            // Without a button down the mouse hovers.
+            QHoverEvent hover(QEvent::HoverMove, move->scenePosition(), move->globalPosition(),
+                              move->scenePosition(), move->modifiers(), move->pointingDevice());
+            hover.setTimestamp(move->timestamp());
+            input_->hover(&hover);
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            input_->mouseRelease(static_cast<QMouseEvent*>(event));
+            return true;
+        case QEvent::Leave: {
+            QHoverEvent leave(QEvent::HoverLeave, QPointF(), QPointF(), QPointF());
+            input_->hoverLeave(&leave);
+            return false;  // the window follows it too
+        }
+        case QEvent::Wheel:
+            input_->wheel(static_cast<QWheelEvent*>(event));
+            return true;
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            input_->touch(static_cast<QTouchEvent*>(event));
+            return true;
+        case QEvent::TouchCancel:
+            input_->cancelAll(true);
+            return true;
+        case QEvent::NativeGesture:
+            return input_->nativeGesture(static_cast<QNativeGestureEvent*>(event));
+        default:
+            return false;
+    }
 }
 
 bool RenderView::event(QEvent* event) {

@@ -51,6 +51,9 @@ class RenderView : public RenderBox {
     void touchEvent(QTouchEvent* event) override;
     void touchUngrabEvent() override;
     bool event(QEvent* event) override;
+    // Takes the window's pointer events before Qt looks for the item under the pointer: that
+    // search visits every item of the tree on every event, and the toolkit does its own.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     BuildOwner* owner_ = nullptr;
