@@ -43,10 +43,12 @@ class TestEditableInput : public QObject {
         QTest::addColumn<int>("replaceLength");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("caret");
-        QTest::newRow("insert at the caret") << "ab" << 1 << 1 << QStringLiteral("你好") << 0 << 0 << QStringLiteral("a你好b") << 3;
+        QTest::newRow("insert at the caret")
+            << "ab" << 1 << 1 << QStringLiteral("你好") << 0 << 0 << QStringLiteral("a你好b") << 3;
         QTest::newRow("replace the selection") << "abcd" << 1 << 3 << "X" << 0 << 0 << "aXd" << 2;
         QTest::newRow("replace before the caret") << "abc" << 3 << 3 << "X" << -2 << 2 << "aX" << 2;
-        QTest::newRow("replacement starting before the text") << "abc" << 1 << 1 << "X" << -5 << 2 << "Xc" << 1;
+        QTest::newRow("replacement starting before the text")
+            << "abc" << 1 << 1 << "X" << -5 << 2 << "Xc" << 1;
     }
     void commitEndsTheComposition() {
         QFETCH(QString, initial);
@@ -112,9 +114,11 @@ class TestEditableInput : public QObject {
         auto plainNode = std::make_shared<FocusNode>();
         t.pumpWidget(make<Column>(
             {.children = {make<SizedBox>({.width = 200, .child = make<EditableText>({.controller = first})}),
-                          make<SizedBox>({.width = 200,
-                                          .child = make<EditableText>({.controller = second, .focusNode = secondNode})}),
-                          make<Focus>({.focusNode = plainNode, .child = make<SizedBox>({.width = 10, .height = 10})})}}));
+                          make<SizedBox>(
+                              {.width = 200,
+                               .child = make<EditableText>({.controller = second, .focusNode = secondNode})}),
+                          make<Focus>({.focusNode = plainNode,
+                                       .child = make<SizedBox>({.width = 10, .height = 10})})}}));
         QVERIFY(!t.inputMethodQuery(Qt::ImEnabled).toBool());
         secondNode->requestFocus();
         t.pump();
@@ -153,14 +157,21 @@ class TestEditableInput : public QObject {
         QTest::addColumn<bool>("multiline");
         QTest::addColumn<int>("wanted");
         QTest::addColumn<int>("unwanted");
-        QTest::newRow("plain") << int(TextInputType::text) << false << false << 0 << int(Qt::ImhHiddenText | Qt::ImhMultiLine);
-        QTest::newRow("number") << int(TextInputType::number) << false << false << int(Qt::ImhFormattedNumbersOnly) << 0;
-        QTest::newRow("email") << int(TextInputType::emailAddress) << false << false << int(Qt::ImhEmailCharactersOnly) << 0;
-        QTest::newRow("phone") << int(TextInputType::phone) << false << false << int(Qt::ImhDialableCharactersOnly) << 0;
-        QTest::newRow("url") << int(TextInputType::url) << false << false << int(Qt::ImhUrlCharactersOnly) << 0;
+        QTest::newRow("plain") << int(TextInputType::text) << false << false << 0
+                               << int(Qt::ImhHiddenText | Qt::ImhMultiLine);
+        QTest::newRow("number") << int(TextInputType::number) << false << false
+                                << int(Qt::ImhFormattedNumbersOnly) << 0;
+        QTest::newRow("email") << int(TextInputType::emailAddress) << false << false
+                               << int(Qt::ImhEmailCharactersOnly) << 0;
+        QTest::newRow("phone") << int(TextInputType::phone) << false << false
+                               << int(Qt::ImhDialableCharactersOnly) << 0;
+        QTest::newRow("url") << int(TextInputType::url) << false << false << int(Qt::ImhUrlCharactersOnly)
+                             << 0;
         QTest::newRow("obscured") << int(TextInputType::text) << true << false
-                                  << int(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText) << 0;
-        QTest::newRow("several lines") << int(TextInputType::text) << false << true << int(Qt::ImhMultiLine) << 0;
+                                  << int(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText)
+                                  << 0;
+        QTest::newRow("several lines")
+            << int(TextInputType::text) << false << true << int(Qt::ImhMultiLine) << 0;
     }
     void hintsFollowTheField() {
         QFETCH(int, keyboard);

@@ -83,48 +83,85 @@ class TestEditableText : public QObject {
         QTest::addColumn<int>("expBase");
         QTest::addColumn<int>("expExtent");
         const QString hw = QStringLiteral("hello world");
-        QTest::newRow("typing") << 0 << "" << 0 << 0 << "hello" << "hello" << 5 << 5;
-        QTest::newRow("insert in the middle") << 0 << "hello" << 5 << 5 << "<Left><Left>X" << "helXlo" << 4 << 4;
-        QTest::newRow("typing replaces the selection") << 0 << hw << 0 << 5 << "bye" << "bye world" << 3 << 3;
+        QTest::newRow("typing") << 0 << "" << 0 << 0 << "hello"
+                                << "hello" << 5 << 5;
+        QTest::newRow("insert in the middle") << 0 << "hello" << 5 << 5 << "<Left><Left>X"
+                                              << "helXlo" << 4 << 4;
+        QTest::newRow("typing replaces the selection") << 0 << hw << 0 << 5 << "bye"
+                                                       << "bye world" << 3 << 3;
         QTest::newRow("word left") << 0 << hw << 11 << 11 << "<C-Left>" << hw << 6 << 6;
         QTest::newRow("two words left") << 0 << hw << 11 << 11 << "<C-Left><C-Left>" << hw << 0 << 0;
         QTest::newRow("word right to the word's end") << 0 << hw << 0 << 0 << "<C-Right>" << hw << 5 << 5;
         QTest::newRow("word right over blanks") << 0 << hw << 5 << 5 << "<C-Right>" << hw << 11 << 11;
-        QTest::newRow("shift extends keeping the base") << 0 << "hello" << 5 << 5 << "<S-Left><S-Left>" << "hello" << 5 << 3;
-        QTest::newRow("shift back over the base") << 0 << "hello" << 2 << 2 << "<S-Left><S-Right><S-Right>" << "hello" << 2 << 3;
-        QTest::newRow("left collapses a selection to its start") << 0 << "hello" << 1 << 4 << "<Left>" << "hello" << 1 << 1;
-        QTest::newRow("right collapses a selection to its end") << 0 << "hello" << 4 << 1 << "<Right>" << "hello" << 4 << 4;
-        QTest::newRow("shift+ctrl selects words") << 0 << hw << 0 << 0 << "<S-C-Right><S-C-Right>" << hw << 0 << 11;
-        QTest::newRow("home and end") << 0 << "hello" << 2 << 2 << "<Home>" << "hello" << 0 << 0;
-        QTest::newRow("end") << 0 << "hello" << 2 << 2 << "<End>" << "hello" << 5 << 5;
-        QTest::newRow("shift+home") << 0 << "hello" << 3 << 3 << "<S-Home>" << "hello" << 3 << 0;
-        QTest::newRow("left at the start stays") << 0 << "ab" << 0 << 0 << "<Left>" << "ab" << 0 << 0;
-        QTest::newRow("select all and delete") << 0 << hw << 3 << 3 << "<C-a><BS>" << "" << 0 << 0;
-        QTest::newRow("backspace") << 0 << "hello" << 5 << 5 << "<BS><BS>" << "hel" << 3 << 3;
-        QTest::newRow("backspace at the start") << 0 << "hello" << 0 << 0 << "<BS>" << "hello" << 0 << 0;
-        QTest::newRow("delete forward") << 0 << "hello" << 0 << 0 << "<Del>" << "ello" << 0 << 0;
-        QTest::newRow("ctrl+backspace deletes a word") << 0 << hw << 11 << 11 << "<C-BS>" << "hello " << 6 << 6;
-        QTest::newRow("ctrl+delete deletes to the word end") << 0 << hw << 0 << 0 << "<C-Del>" << " world" << 0 << 0;
+        QTest::newRow("shift extends keeping the base") << 0 << "hello" << 5 << 5 << "<S-Left><S-Left>"
+                                                        << "hello" << 5 << 3;
+        QTest::newRow("shift back over the base") << 0 << "hello" << 2 << 2 << "<S-Left><S-Right><S-Right>"
+                                                  << "hello" << 2 << 3;
+        QTest::newRow("left collapses a selection to its start") << 0 << "hello" << 1 << 4 << "<Left>"
+                                                                 << "hello" << 1 << 1;
+        QTest::newRow("right collapses a selection to its end") << 0 << "hello" << 4 << 1 << "<Right>"
+                                                                << "hello" << 4 << 4;
+        QTest::newRow("shift+ctrl selects words")
+            << 0 << hw << 0 << 0 << "<S-C-Right><S-C-Right>" << hw << 0 << 11;
+        QTest::newRow("home and end") << 0 << "hello" << 2 << 2 << "<Home>"
+                                      << "hello" << 0 << 0;
+        QTest::newRow("end") << 0 << "hello" << 2 << 2 << "<End>"
+                             << "hello" << 5 << 5;
+        QTest::newRow("shift+home") << 0 << "hello" << 3 << 3 << "<S-Home>"
+                                    << "hello" << 3 << 0;
+        QTest::newRow("left at the start stays") << 0 << "ab" << 0 << 0 << "<Left>"
+                                                 << "ab" << 0 << 0;
+        QTest::newRow("select all and delete") << 0 << hw << 3 << 3 << "<C-a><BS>"
+                                               << "" << 0 << 0;
+        QTest::newRow("backspace") << 0 << "hello" << 5 << 5 << "<BS><BS>"
+                                   << "hel" << 3 << 3;
+        QTest::newRow("backspace at the start") << 0 << "hello" << 0 << 0 << "<BS>"
+                                                << "hello" << 0 << 0;
+        QTest::newRow("delete forward") << 0 << "hello" << 0 << 0 << "<Del>"
+                                        << "ello" << 0 << 0;
+        QTest::newRow("ctrl+backspace deletes a word") << 0 << hw << 11 << 11 << "<C-BS>"
+                                                       << "hello " << 6 << 6;
+        QTest::newRow("ctrl+delete deletes to the word end") << 0 << hw << 0 << 0 << "<C-Del>"
+                                                             << " world" << 0 << 0;
         QTest::newRow("backspace takes a whole surrogate pair")
-            << 0 << QStringLiteral("a\U0001F600b") << 3 << 3 << "<BS>" << "ab" << 1 << 1;
+            << 0 << QStringLiteral("a\U0001F600b") << 3 << 3 << "<BS>"
+            << "ab" << 1 << 1;
         QTest::newRow("right steps over a surrogate pair")
-            << 0 << QStringLiteral("a\U0001F600b") << 1 << 1 << "<Right>" << QStringLiteral("a\U0001F600b") << 3 << 3;
-        QTest::newRow("enter submits one line") << 0 << "ab" << 2 << 2 << "<Return>" << "ab" << 2 << 2;
-        QTest::newRow("enter breaks the line") << int(multi) << "ab" << 2 << 2 << "<Return>c" << "ab\nc" << 4 << 4;
+            << 0 << QStringLiteral("a\U0001F600b") << 1 << 1 << "<Right>" << QStringLiteral("a\U0001F600b")
+            << 3 << 3;
+        QTest::newRow("enter submits one line") << 0 << "ab" << 2 << 2 << "<Return>"
+                                                << "ab" << 2 << 2;
+        QTest::newRow("enter breaks the line") << int(multi) << "ab" << 2 << 2 << "<Return>c"
+                                               << "ab\nc" << 4 << 4;
         QTest::newRow("shift+enter breaks the line in submit mode")
-            << (multi | submitOnEnter) << "ab" << 1 << 1 << "<S-Return>" << "a\nb" << 2 << 2;
-        QTest::newRow("enter submits in submit mode") << (multi | submitOnEnter) << "ab" << 1 << 1 << "<Return>" << "ab" << 1 << 1;
-        QTest::newRow("down keeps the column") << int(multi) << "abc\ndef" << 1 << 1 << "<Down>" << "abc\ndef" << 5 << 5;
-        QTest::newRow("up and down return") << int(multi) << "abc\ndef" << 6 << 6 << "<Up><Down>" << "abc\ndef" << 6 << 6;
-        QTest::newRow("down on the last line goes to the end") << int(multi) << "abc\ndef" << 5 << 5 << "<Down>" << "abc\ndef" << 7 << 7;
-        QTest::newRow("up on one line goes to the start") << 0 << "abc" << 2 << 2 << "<Up>" << "abc" << 0 << 0;
-        QTest::newRow("home in a second line") << int(multi) << "abc\ndef" << 6 << 6 << "<Home>" << "abc\ndef" << 4 << 4;
-        QTest::newRow("end in a first line") << int(multi) << "abc\ndef" << 1 << 1 << "<End>" << "abc\ndef" << 3 << 3;
-        QTest::newRow("ctrl+end") << int(multi) << "abc\ndef" << 1 << 1 << "<C-End>" << "abc\ndef" << 7 << 7;
-        QTest::newRow("read-only refuses typing") << int(readOnly) << "abc" << 3 << 3 << "x<BS><C-a><Del>" << "abc" << 0 << 3;
-        QTest::newRow("read-only moves and selects") << int(readOnly) << "abc" << 3 << 3 << "<S-Left><S-Left>" << "abc" << 3 << 1;
-        QTest::newRow("obscured word moves go to the ends") << int(obscured) << hw << 8 << 8 << "<C-Left>" << hw << 0 << 0;
-        QTest::newRow("obscured word delete empties") << int(obscured) << hw << 11 << 11 << "<C-BS>" << "" << 0 << 0;
+            << (multi | submitOnEnter) << "ab" << 1 << 1 << "<S-Return>"
+            << "a\nb" << 2 << 2;
+        QTest::newRow("enter submits in submit mode")
+            << (multi | submitOnEnter) << "ab" << 1 << 1 << "<Return>"
+            << "ab" << 1 << 1;
+        QTest::newRow("down keeps the column") << int(multi) << "abc\ndef" << 1 << 1 << "<Down>"
+                                               << "abc\ndef" << 5 << 5;
+        QTest::newRow("up and down return") << int(multi) << "abc\ndef" << 6 << 6 << "<Up><Down>"
+                                            << "abc\ndef" << 6 << 6;
+        QTest::newRow("down on the last line goes to the end")
+            << int(multi) << "abc\ndef" << 5 << 5 << "<Down>"
+            << "abc\ndef" << 7 << 7;
+        QTest::newRow("up on one line goes to the start") << 0 << "abc" << 2 << 2 << "<Up>"
+                                                          << "abc" << 0 << 0;
+        QTest::newRow("home in a second line") << int(multi) << "abc\ndef" << 6 << 6 << "<Home>"
+                                               << "abc\ndef" << 4 << 4;
+        QTest::newRow("end in a first line") << int(multi) << "abc\ndef" << 1 << 1 << "<End>"
+                                             << "abc\ndef" << 3 << 3;
+        QTest::newRow("ctrl+end") << int(multi) << "abc\ndef" << 1 << 1 << "<C-End>"
+                                  << "abc\ndef" << 7 << 7;
+        QTest::newRow("read-only refuses typing") << int(readOnly) << "abc" << 3 << 3 << "x<BS><C-a><Del>"
+                                                  << "abc" << 0 << 3;
+        QTest::newRow("read-only moves and selects") << int(readOnly) << "abc" << 3 << 3 << "<S-Left><S-Left>"
+                                                     << "abc" << 3 << 1;
+        QTest::newRow("obscured word moves go to the ends")
+            << int(obscured) << hw << 8 << 8 << "<C-Left>" << hw << 0 << 0;
+        QTest::newRow("obscured word delete empties") << int(obscured) << hw << 11 << 11 << "<C-BS>"
+                                                      << "" << 0 << 0;
     }
     void keySequences() {
         QFETCH(int, flags);
@@ -180,14 +217,22 @@ class TestEditableText : public QObject {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("caret");
-        QTest::newRow("a run of typing is one step") << "abc<C-z>" << "" << 0;
-        QTest::newRow("undo then redo") << "abc<C-z><C-S-z>" << "abc" << 3;
-        QTest::newRow("ctrl+y redoes") << "abc<C-z><C-y>" << "abc" << 3;
-        QTest::newRow("typing elsewhere is a new step") << "abc<Left>X<C-z>" << "abc" << 2;
-        QTest::newRow("two undos") << "abc<Left>X<C-z><C-z>" << "" << 0;
-        QTest::newRow("deleting is its own step") << "abc<BS><BS><C-z>" << "ab" << 2;
-        QTest::newRow("an edit drops the redo steps") << "abc<C-z>x<C-y>" << "x" << 1;
-        QTest::newRow("nothing to undo") << "<C-z>" << "" << 0;
+        QTest::newRow("a run of typing is one step") << "abc<C-z>"
+                                                     << "" << 0;
+        QTest::newRow("undo then redo") << "abc<C-z><C-S-z>"
+                                        << "abc" << 3;
+        QTest::newRow("ctrl+y redoes") << "abc<C-z><C-y>"
+                                       << "abc" << 3;
+        QTest::newRow("typing elsewhere is a new step") << "abc<Left>X<C-z>"
+                                                        << "abc" << 2;
+        QTest::newRow("two undos") << "abc<Left>X<C-z><C-z>"
+                                   << "" << 0;
+        QTest::newRow("deleting is its own step") << "abc<BS><BS><C-z>"
+                                                  << "ab" << 2;
+        QTest::newRow("an edit drops the redo steps") << "abc<C-z>x<C-y>"
+                                                      << "x" << 1;
+        QTest::newRow("nothing to undo") << "<C-z>"
+                                         << "" << 0;
     }
     void undoRedo() {
         QFETCH(QString, script);
@@ -212,11 +257,21 @@ class TestEditableText : public QObject {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("caret");
-        QTest::newRow("refused letter leaves the value") << "digits" << "12a3" << "123" << 3;
-        QTest::newRow("refused paste of letters") << "digits" << "12<C-a><C-c>x<C-v>" << "12" << 2;
-        QTest::newRow("upper-cased typing") << "upper" << "ab<Left>c" << "ACB" << 2;
-        QTest::newRow("a longer text keeps the caret at the end") << "group" << "12345" << "123 45" << 6;
-        QTest::newRow("a shorter text keeps the caret inside") << "noblanks" << "a b c" << "abc" << 3;
+        QTest::newRow("refused letter leaves the value") << "digits"
+                                                         << "12a3"
+                                                         << "123" << 3;
+        QTest::newRow("refused paste of letters") << "digits"
+                                                  << "12<C-a><C-c>x<C-v>"
+                                                  << "12" << 2;
+        QTest::newRow("upper-cased typing") << "upper"
+                                            << "ab<Left>c"
+                                            << "ACB" << 2;
+        QTest::newRow("a longer text keeps the caret at the end") << "group"
+                                                                  << "12345"
+                                                                  << "123 45" << 6;
+        QTest::newRow("a shorter text keeps the caret inside") << "noblanks"
+                                                               << "a b c"
+                                                               << "abc" << 3;
     }
     void formattersOnEveryEdit() {
         QFETCH(QString, formatter);
@@ -242,10 +297,18 @@ class TestEditableText : public QObject {
         QTest::addColumn<int>("newCaret");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("caret");
-        QTest::newRow("caret past a shortened text is clamped") << "noblanks" << "ab" << "a b  " << 5 << "ab" << 2;
-        QTest::newRow("caret in the middle stays") << "group" << "12" << "132" << 2 << "132" << 2;
-        QTest::newRow("caret at the end follows the end") << "group" << "123" << "1234" << 4 << "123 4" << 5;
-        QTest::newRow("refused keeps the old caret") << "digits" << "12" << "12x" << 3 << "12" << 1;
+        QTest::newRow("caret past a shortened text is clamped") << "noblanks"
+                                                                << "ab"
+                                                                << "a b  " << 5 << "ab" << 2;
+        QTest::newRow("caret in the middle stays") << "group"
+                                                   << "12"
+                                                   << "132" << 2 << "132" << 2;
+        QTest::newRow("caret at the end follows the end") << "group"
+                                                          << "123"
+                                                          << "1234" << 4 << "123 4" << 5;
+        QTest::newRow("refused keeps the old caret") << "digits"
+                                                     << "12"
+                                                     << "12x" << 3 << "12" << 1;
     }
     void formatEditKeepsTheCaretSane() {
         QFETCH(QString, formatter);
@@ -270,11 +333,16 @@ class TestEditableText : public QObject {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("expCaret");
-        QTest::newRow("typing stops at the limit") << 3 << "" << 0 << "abcd" << "abc" << 3;
-        QTest::newRow("paste is cut to fit") << 4 << "ab" << 1 << "<C-v>" << "axyb" << 3;
-        QTest::newRow("a surrogate pair is not split") << 2 << "a" << 1 << QStringLiteral("\U0001F600") << "a" << 1;
-        QTest::newRow("deleting from an overlong text works") << 2 << "abcd" << 4 << "<BS>" << "abc" << 3;
-        QTest::newRow("replacing a selection at the limit") << 3 << "abc" << 3 << "<S-Left>z" << "abz" << 3;
+        QTest::newRow("typing stops at the limit") << 3 << "" << 0 << "abcd"
+                                                   << "abc" << 3;
+        QTest::newRow("paste is cut to fit") << 4 << "ab" << 1 << "<C-v>"
+                                             << "axyb" << 3;
+        QTest::newRow("a surrogate pair is not split")
+            << 2 << "a" << 1 << QStringLiteral("\U0001F600") << "a" << 1;
+        QTest::newRow("deleting from an overlong text works") << 2 << "abcd" << 4 << "<BS>"
+                                                              << "abc" << 3;
+        QTest::newRow("replacing a selection at the limit") << 3 << "abc" << 3 << "<S-Left>z"
+                                                            << "abz" << 3;
     }
     void maxLength() {
         QFETCH(int, maxLength);
@@ -296,10 +364,14 @@ class TestEditableText : public QObject {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
-        QTest::newRow("none") << int(TextCapitalization::none) << "ab. cd" << "ab. cd";
-        QTest::newRow("characters") << int(TextCapitalization::characters) << "ab c" << "AB C";
-        QTest::newRow("words") << int(TextCapitalization::words) << "ab cd  ef" << "Ab Cd  Ef";
-        QTest::newRow("sentences") << int(TextCapitalization::sentences) << "ab cd. ef! gh" << "Ab cd. Ef! Gh";
+        QTest::newRow("none") << int(TextCapitalization::none) << "ab. cd"
+                              << "ab. cd";
+        QTest::newRow("characters") << int(TextCapitalization::characters) << "ab c"
+                                    << "AB C";
+        QTest::newRow("words") << int(TextCapitalization::words) << "ab cd  ef"
+                               << "Ab Cd  Ef";
+        QTest::newRow("sentences") << int(TextCapitalization::sentences) << "ab cd. ef! gh"
+                                   << "Ab cd. Ef! Gh";
     }
     void capitalizationOfTypedText() {
         QFETCH(int, mode);

@@ -63,7 +63,7 @@ void RenderEditable::setCaretBlinkOn(bool on) {
 
 double RenderEditable::preferredLineHeight() const {
     probe_.layout(0, kInfinity);
-    return probe_.height();
+    return probe_.lineCount() > 0 ? probe_.lineRect(0).height() : probe_.height();
 }
 
 void RenderEditable::layoutText(double maxWidth) const {
@@ -87,6 +87,7 @@ QSizeF RenderEditable::sizeFor(const BoxConstraints& c) const {
     const double minHeight = minLines * line;
     const double maxHeight = config_.maxLines ? std::max(*config_.maxLines, minLines) * line : kInfinity;
     double h = std::clamp(textHeight, minHeight, std::max(minHeight, maxHeight));
+    h = std::ceil(h - 0.01);
     if (config_.expands && std::isfinite(c.maxHeight)) h = c.maxHeight;
     const double w = std::isfinite(c.maxWidth) ? c.maxWidth : painter_.width() + config_.caret.width;
     return c.constrain(QSizeF(w, h));

@@ -38,7 +38,8 @@ struct EditableFixture {
             };
         t.pumpWidget(make<Align>(
             {.alignment = Alignment::topLeft,
-             .child = make<SizedBox>({.width = width, .height = height, .child = make<EditableText>(std::move(args))})}));
+             .child = make<SizedBox>(
+                 {.width = width, .height = height, .child = make<EditableText>(std::move(args))})}));
         node->requestFocus();
         t.pump();
     }
@@ -64,7 +65,8 @@ struct EditableFixture {
                 const QString c = m.captured(3);
                 const QChar ch = c.at(0).toUpper();
                 Qt::Key key = Qt::Key_unknown;
-                if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) key = Qt::Key(Qt::Key_A + (ch.unicode() - 'A'));
+                if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z'))
+                    key = Qt::Key(Qt::Key_A + (ch.unicode() - 'A'));
                 if (ch.isDigit()) key = Qt::Key(Qt::Key_0 + ch.digitValue());
                 if (ch == QLatin1Char(' ')) key = Qt::Key_Space;
                 t.sendKeyEvent(key, c.at(0).isUpper() ? Qt::ShiftModifier : Qt::NoModifier, c);
@@ -76,9 +78,10 @@ struct EditableFixture {
             if (whole.contains(QStringLiteral("C-"))) mods |= Qt::ControlModifier;
             const QString name = m.captured(2);
             static const std::pair<const char*, Qt::Key> named[] = {
-                {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},
-                {"Home", Qt::Key_Home}, {"End", Qt::Key_End},     {"BS", Qt::Key_Backspace}, {"Del", Qt::Key_Delete},
-                {"Return", Qt::Key_Return}, {"Tab", Qt::Key_Tab}, {"Esc", Qt::Key_Escape}};
+                {"Left", Qt::Key_Left},    {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},
+                {"Down", Qt::Key_Down},    {"Home", Qt::Key_Home},   {"End", Qt::Key_End},
+                {"BS", Qt::Key_Backspace}, {"Del", Qt::Key_Delete},  {"Return", Qt::Key_Return},
+                {"Tab", Qt::Key_Tab},      {"Esc", Qt::Key_Escape}};
             Qt::Key key = Qt::Key_unknown;
             for (const auto& [n, k] : named)
                 if (name == QLatin1String(n)) key = k;
