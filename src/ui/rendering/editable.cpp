@@ -44,10 +44,10 @@ void RenderEditable::setConfig(const EditableConfig& c) {
     painter_.setTextDirection(c.textDirection);
     painter_.setTextScaleFactor(c.textScaleFactor);
     probe_.setTextScaleFactor(c.textScaleFactor);
-    const bool layoutChanged = painter_.needsLayout() || c.minLines != old.minLines ||
-                               c.maxLines != old.maxLines || c.expands != old.expands ||
-                               c.textAlignVertical != old.textAlignVertical ||
-                               c.caret.width != old.caret.width;
+    const bool layoutChanged =
+        painter_.needsLayout() || c.minLines != old.minLines || c.maxLines != old.maxLines ||
+        c.expands != old.expands || c.shrinkWrap != old.shrinkWrap ||
+        c.textAlignVertical != old.textAlignVertical || c.caret.width != old.caret.width;
     // A moved extent may scroll; the scroll is worked out in layout.
     if (layoutChanged || c.selection.extentOffset != old.selection.extentOffset)
         markNeedsLayout();
@@ -71,11 +71,12 @@ void RenderEditable::layoutText(double maxWidth) const {
     const bool bounded = std::isfinite(maxWidth);
     if (singleLine()) {
         painter_.setSoftWrap(false);
-        painter_.layout(bounded ? std::max(0.0, maxWidth - caretWidth) : 0.0, kInfinity);
+        painter_.layout(bounded && !config_.shrinkWrap ? std::max(0.0, maxWidth - caretWidth) : 0.0,
+                        kInfinity);
     } else {
         painter_.setSoftWrap(true);
         const double w = bounded ? std::max(0.0, maxWidth - caretWidth) : kInfinity;
-        painter_.layout(bounded ? w : 0.0, w);
+        painter_.layout(bounded && !config_.shrinkWrap ? w : 0.0, w);
     }
 }
 
@@ -89,7 +90,10 @@ QSizeF RenderEditable::sizeFor(const BoxConstraints& c) const {
     double h = std::clamp(textHeight, minHeight, std::max(minHeight, maxHeight));
     h = std::ceil(h - 0.01);
     if (config_.expands && std::isfinite(c.maxHeight)) h = c.maxHeight;
-    const double w = std::isfinite(c.maxWidth) ? c.maxWidth : painter_.width() + config_.caret.width;
+    const double natural = painter_.width() + config_.caret.width;
+    const double w = std::isfinite(c.maxWidth)
+                         ? (config_.shrinkWrap ? std::min(natural, c.maxWidth) : c.maxWidth)
+                         : natural;
     return c.constrain(QSizeF(w, h));
 }
 

@@ -40,11 +40,13 @@ struct EditableConfig {
     std::optional<int> minLines;
     std::optional<int> maxLines = 1;  // 1: a single line scrolling sideways; unset: no limit
     bool expands = false;             // take the constraints' full height
+    bool shrinkWrap = false;          // as wide as the text within the constraints
     double textScaleFactor = 1.0;
     friend bool operator==(const EditableConfig&, const EditableConfig&) = default;
 };
 
-// Size: the constraints' width when bounded (else the text's width and the caret's), the height
+// Size: the constraints' width when bounded and not shrink-wrapping (else the text's width and
+// the caret's), the height
 // of the text clamped between minLines and maxLines lines (the constraints' height when expands).
 // A text taller or wider than the box scrolls so that the selection's extent stays in view.
 class RenderEditable : public RenderBox {

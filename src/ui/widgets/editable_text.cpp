@@ -160,6 +160,7 @@ EditableConfig EditableTextState::config() const {
     c.minLines = a.minLines;
     c.maxLines = a.expands ? std::nullopt : a.maxLines;
     c.expands = a.expands;
+    c.shrinkWrap = a.shrinkWrap;
     c.textScaleFactor = a.textScaleFactor;
     return c;
 }

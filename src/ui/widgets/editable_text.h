@@ -44,6 +44,8 @@ class EditableText : public StatefulWidget {
         std::optional<int> minLines;
         std::optional<int> maxLines = 1;
         bool expands = false;
+        // As wide as the text (and the caret) within the constraints, instead of their full width.
+        bool shrinkWrap = false;
         bool obscureText = false;
         QString obscuringCharacter = QStringLiteral("\u2022");
         bool readOnly = false;
