@@ -27,7 +27,7 @@ class TestEditableInput : public QObject {
         QCOMPARE(c.selection, TextSelection::collapsed(2));  // the composition's own caret
         QVERIFY(c.showCaret);
         // the composed stretch is a span of its own with an underline
-        const TextSpan& span = f.box()->textPainter().text();
+        const TextSpan& span = f.box()->blockPainter(0).text();
         QCOMPARE(int(span.children.size()), 3);
         QCOMPARE(span.children[1].text, QStringLiteral("xy"));
         QVERIFY(span.children[1].style->decoration->has(TextDecoration::underline));

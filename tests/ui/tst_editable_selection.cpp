@@ -196,7 +196,7 @@ class TestEditableSelection : public QObject {
         f.mount(std::move(a), 200, 100);
         RenderEditable* box = f.box();
         QCOMPARE(box->size(), QSizeF(200, 100));
-        const double textWidth = box->textPainter().lineRect(0).width();
+        const double textWidth = box->blockPainter(0).lineRect(0).width();
         const double freeWidth = 200 - 2 - textWidth;  // the caret keeps its width at the end
         const double freeHeight = 100 - box->preferredLineHeight();
         const QRectF caret = box->caretRect(0);

@@ -10,7 +10,9 @@
 
 #include <QColor>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -45,6 +47,9 @@ struct EditableConfig {
     friend bool operator==(const EditableConfig&, const EditableConfig&) = default;
 };
 
+// Several lines are laid out one hard line (paragraph) at a time: an edit lays out again only the
+// paragraphs it changed, and only the paragraphs in view are painted.
+//
 // Size: the constraints' width when bounded and not shrink-wrapping (else the text's width and
 // the caret's), the height
 // of the text clamped between minLines and maxLines lines (the constraints' height when expands).
@@ -80,7 +85,9 @@ class RenderEditable : public RenderBox {
     QPointF scrollOffset() const { return scroll_; }
     // The height of one line of the style.
     double preferredLineHeight() const;
-    const TextPainter& textPainter() const { return painter_; }
+    // The laid-out paragraphs: one per hard line (a single line is one paragraph).
+    int blockCount() const { return int(blocks_.size()); }
+    const TextPainter& blockPainter(int i) const { return *blocks_[size_t(i)].painter; }
 
     // Pointer events reaching the box.
     std::function<void(const PointerEvent&)> onPointerEvent;
@@ -100,15 +107,37 @@ class RenderEditable : public RenderBox {
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
   private:
-    TextSpan spanFor(const EditableConfig& c) const;
-    void layoutText(double maxWidth) const;
+    struct Block {
+        std::unique_ptr<TextPainter> painter;
+        quint64 id = 0;       // tells the paragraph's scene-graph node apart from any other
+        int start = 0;        // offset of the paragraph in the shown text
+        QString text;         // its text (without the break after it)
+        TextRange composing;  // the part of it being composed, in its own offsets
+        double top = 0;       // laid out: where it starts
+        double height = 0;    // laid out: its height
+    };
+    // Splits the shown text into paragraphs, keeping those whose text did not change.
+    void rebuildBlocks();
+    void configureBlock(Block& block) const;
+    TextSpan spanFor(const Block& block) const;
+    // Lays every paragraph out; returns the width of the widest.
+    double layoutText(double maxWidth) const;
+    double contentHeight() const;
     QSizeF sizeFor(const BoxConstraints& constraints) const;
-    // Where the painter's origin sits in the box.
+    // The paragraph holding `offset` (a caret before a break belongs to the line it ends).
+    const Block& blockAt(int offset) const;
+    const Block& blockAtY(double y) const;
+    // Where the paragraphs' origin sits in the box.
     QPointF textOrigin() const;
     void keepExtentVisible();
+    QSGNode* updateTextNodes(QSGNode* container);
 
     EditableConfig config_;
-    mutable TextPainter painter_;
+    mutable std::vector<Block> blocks_;
+    mutable double contentWidth_ = 0;
+    quint64 nextBlockId_ = 1;
+    // the paragraphs painted last, in the order of the container's children
+    std::vector<quint64> paintedBlocks_;
     mutable TextPainter probe_;  // one line of the style, for the line height
     QPointF scroll_;
     double verticalShift_ = 0.0;
