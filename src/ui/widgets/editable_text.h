@@ -66,7 +66,8 @@ class EditableText : public StatefulWidget {
         // Several lines: Enter submits and Shift+Enter breaks the line.
         bool submitOnEnter = false;
         double textScaleFactor = 1.0;
-        // Runs before the field's own keys; a handled key goes no further.
+        // Runs before the field's own keys; a handled key goes no further. (The field sets the key
+        // handler of its focus node, a given one included.)
         FocusNode::KeyHandler onKeyEvent;
         std::function<void(const QString&)> onChanged;
         std::function<void(const QString&)> onSubmitted;
