@@ -123,6 +123,7 @@ void FocusManager::applyFocusChanges() {
                 if (n) n->notifyListeners();
         }
         listeners_.notify();
+        inputMethodListeners_.notify(Qt::ImQueryAll);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QInputMethodEvent;
 class QKeyEvent;
 
 namespace ui {
@@ -63,6 +64,21 @@ class FocusManager : public QObject {
     // Returns whether focus moved.
     bool moveFocusInDirection(FocusDirection direction);
 
+    // ---- input method ----
+    // The text input client of the primary focus node (null when it edits no text).
+    TextInputClient* textInputClient() const;
+    // Hands an input method event to that client; returns whether there was one.
+    bool handleInputMethodEvent(QInputMethodEvent& event);
+    // The client's answer (ImEnabled: whether there is a client).
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const;
+    // Called when the input method must query again: the client changed, or a client said its
+    // state (caret, text) changed.
+    int addInputMethodListener(std::function<void(Qt::InputMethodQueries)> listener) {
+        return inputMethodListeners_.add(std::move(listener));
+    }
+    void removeInputMethodListener(int id) { inputMethodListeners_.remove(id); }
+    void notifyInputMethod(Qt::InputMethodQueries queries) { inputMethodListeners_.notify(queries); }
+
     // ---- highlight mode ----
     FocusHighlightMode highlightMode() const { return highlightMode_; }
     // A pointer went down (mouse, touch or pen): focus rings hide.
@@ -95,6 +111,7 @@ class FocusManager : public QObject {
     HardwareKeyboard keyboard_;
     ListenerList<> listeners_;
     ListenerList<FocusHighlightMode> highlightListeners_;
+    ListenerList<Qt::InputMethodQueries> inputMethodListeners_;
     FocusHighlightMode highlightMode_ = FocusHighlightMode::keyboard;
     bool applyScheduled_ = false;
     bool applying_ = false;

@@ -2,6 +2,7 @@
 
 #include "ui/focus/focus_manager.h"
 #include "ui/focus/focus_traversal.h"
+#include "ui/focus/text_input_client.h"
 #include "ui/foundation/build_context.h"
 #include "ui/rendering/render_box.h"
 #include "ui/widgets/directionality.h"
@@ -83,6 +84,12 @@ void FocusNode::rememberInScopesAbove() {
         history.push_back(entry);
         entry = a;
     }
+}
+
+void FocusNode::setTextInputClient(TextInputClient* client) {
+    if (client == textInputClient_) return;
+    textInputClient_ = client;
+    if (FocusManager* m = manager(); m && m->primaryFocus() == this) m->notifyInputMethod(Qt::ImQueryAll);
 }
 
 void FocusNode::setCanRequestFocus(bool can) {

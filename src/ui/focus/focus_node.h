@@ -18,6 +18,7 @@ namespace ui {
 class BuildContext;
 class FocusManager;
 class FocusScopeNode;
+class TextInputClient;
 
 // What a key handler did with an event: handled (stop, the event is used), ignored (ask the
 // next handler up) or skipRemainingHandlers (stop without using it: no ancestor and no default
@@ -96,6 +97,12 @@ class FocusNode {
     int addListener(std::function<void()> listener) { return listeners_.add(std::move(listener)); }
     void removeListener(int id) { listeners_.remove(id); }
 
+    // ---- text input ----
+    // The editor behind this node (not owned; null for nodes that edit no text). While the node has
+    // the primary focus the window's input method talks to it.
+    TextInputClient* textInputClient() const { return textInputClient_; }
+    void setTextInputClient(TextInputClient* client);
+
     // ---- place on screen ----
     // The build context of the widget this node stands for (set by the Focus widget; null when
     // none). Its render box gives the rectangle traversal sorts by.
@@ -125,6 +132,7 @@ class FocusNode {
     FocusNode* parent_ = nullptr;
     std::vector<FocusNode*> children_;
     BuildContext* context_ = nullptr;
+    TextInputClient* textInputClient_ = nullptr;
     ListenerList<> listeners_;
     bool canRequestFocus_ = true;
     bool skipTraversal_ = false;

@@ -72,6 +72,12 @@ void WidgetRoot::setWidget(WidgetPtr widget, TextDirection textDirection) {
         renderView()->setPointerInput(&pointerInput_);
         renderView()->setAfterFlush([this] { pointers_.refreshHover(); });
         renderView()->setKeyHandler([this](const QKeyEvent& e) { return focus_->handleKeyEvent(e); });
+        renderView()->setInputMethodHandlers(
+            {.event = [this](QInputMethodEvent& e) { return focus_->handleInputMethodEvent(e); },
+             .query = [this](Qt::InputMethodQuery q) { return focus_->inputMethodQuery(q); }});
+        inputMethodListener_ = focus_->addInputMethodListener([this](Qt::InputMethodQueries q) {
+            if (RenderView* v = renderView()) v->inputMethodChanged(q);
+        });
         owner_.onBuildScheduled = [this] {
             if (RenderView* v = renderView()) v->polish();
         };
@@ -83,6 +89,8 @@ void WidgetRoot::setWidget(WidgetPtr widget, TextDirection textDirection) {
 
 void WidgetRoot::clear() {
     if (!root_) return;
+    focus_->removeInputMethodListener(inputMethodListener_);
+    renderView()->setInputMethodHandlers({});
     renderView()->setPointerInput(nullptr);
     renderView()->setAfterFlush(nullptr);
     owner_.onBuildScheduled = nullptr;

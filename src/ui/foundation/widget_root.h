@@ -57,6 +57,7 @@ class WidgetRoot : public QObject {
     std::unique_ptr<Element> root_;
     PointerDispatcher pointers_;
     QtPointerInput pointerInput_;
+    int inputMethodListener_ = 0;
 };
 
 }  // namespace ui

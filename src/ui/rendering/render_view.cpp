@@ -3,6 +3,9 @@
 #include "ui/foundation/build_owner.h"
 #include "ui/gestures/qt_pointer_input.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
@@ -168,6 +171,26 @@ void RenderView::keyPressEvent(QKeyEvent* event) {
 
 void RenderView::keyReleaseEvent(QKeyEvent* event) {
     event->setAccepted(keyHandler_ && keyHandler_(*event));
+}
+
+void RenderView::setInputMethodHandlers(InputMethodHandlers handlers) {
+    inputMethod_ = std::move(handlers);
+    inputMethodChanged(Qt::ImQueryAll);
+}
+
+void RenderView::inputMethodChanged(Qt::InputMethodQueries queries) {
+    const bool accepts = inputMethod_.query && inputMethod_.query(Qt::ImEnabled).toBool();
+    if (accepts != bool(flags() & ItemAcceptsInputMethod)) setFlag(ItemAcceptsInputMethod, accepts);
+    if (hasActiveFocus()) QGuiApplication::inputMethod()->update(queries | Qt::ImEnabled);
+}
+
+QVariant RenderView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (inputMethod_.query) return inputMethod_.query(query);
+    return RenderBox::inputMethodQuery(query);
+}
+
+void RenderView::inputMethodEvent(QInputMethodEvent* event) {
+    event->setAccepted(inputMethod_.event && inputMethod_.event(*event));
 }
 
 }  // namespace ui

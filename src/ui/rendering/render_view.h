@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QQuickWindow;
 
@@ -32,12 +33,24 @@ class RenderView : public RenderBox {
     // returns whether it used the event (null gives the focus back).
     void setKeyHandler(std::function<bool(const QKeyEvent&)> handler);
 
+    // Where the window's input method events and queries go while the view has the keyboard
+    // (null handlers: the view takes no input method).
+    struct InputMethodHandlers {
+        std::function<bool(QInputMethodEvent&)> event;
+        std::function<QVariant(Qt::InputMethodQuery)> query;
+    };
+    void setInputMethodHandlers(InputMethodHandlers handlers);
+    // The answers to `queries` changed (an editor took or lost focus, its caret moved).
+    void inputMethodChanged(Qt::InputMethodQueries queries);
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
   protected:
     void performLayout() override;
     void updatePolish() override;
     void onRootNeedsLayout() override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -61,6 +74,7 @@ class RenderView : public RenderBox {
     QtPointerInput* input_ = nullptr;
     std::function<void()> afterFlush_;
     std::function<bool(const QKeyEvent&)> keyHandler_;
+    InputMethodHandlers inputMethod_;
 };
 
 }  // namespace ui

@@ -290,6 +290,36 @@ bool WidgetTester::sendKeyEvent(Qt::Key key, Qt::KeyboardModifiers modifiers, QS
     return used;
 }
 
+bool WidgetTester::sendInputMethodEvent(QInputMethodEvent& event) {
+    event.setAccepted(false);
+    QObject* target = window_->focusObject();
+    if (target) QCoreApplication::sendEvent(target, &event);
+    pump();
+    return target && event.isAccepted();
+}
+
+bool WidgetTester::sendPreedit(const QString& preedit, int cursor) {
+    QList<QInputMethodEvent::Attribute> attributes;
+    attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor,
+                                               cursor < 0 ? int(preedit.size()) : cursor, 1);
+    QInputMethodEvent event(preedit, attributes);
+    return sendInputMethodEvent(event);
+}
+
+bool WidgetTester::sendCommit(const QString& text, int replacementStart, int replacementLength) {
+    QInputMethodEvent event;
+    event.setCommitString(text, replacementStart, replacementLength);
+    return sendInputMethodEvent(event);
+}
+
+QVariant WidgetTester::inputMethodQuery(Qt::InputMethodQuery query) const {
+    QObject* target = window_->focusObject();
+    if (!target) return {};
+    QInputMethodQueryEvent event(query);
+    QCoreApplication::sendEvent(target, &event);
+    return event.value(query);
+}
+
 QImage WidgetTester::grab() {
     pump();
     lastGrab_ = window_->grabWindow();

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QQuickWindow>
 #include <QStringList>
 #include <functional>
@@ -135,6 +136,19 @@ class WidgetTester {
     // A press and a release; returns whether the press was used.
     bool sendKeyEvent(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, QString text = {});
     FocusManager& focusManager() { return root_->focusManager(); }
+
+    // ---- input method ----
+    // An input method event to the window's focus object, the way an input method sends it, then a
+    // pump. Returns whether it was used.
+    bool sendInputMethodEvent(QInputMethodEvent& event);
+    // A composition in progress: `preedit` with the caret `cursor` units into it (-1: at its end).
+    bool sendPreedit(const QString& preedit, int cursor = -1);
+    // A commit of `text`, replacing `replacementLength` units from `replacementStart` (relative to
+    // the caret) when given; ends any composition.
+    bool sendCommit(const QString& text, int replacementStart = 0, int replacementLength = 0);
+    // The answer of the window's focus object to an input method query (what an input method
+    // reads).
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const;
     FocusNode* primaryFocus() { return focusManager().primaryFocus(); }
 
     // ---- pixels ----

@@ -8,11 +8,17 @@
 
 namespace ui {
 
+// Which side of a line break a caret at the break belongs to.
+enum class TextAffinity { upstream, downstream };
+
 // A selection in a text, by UTF-16 offsets: base is where it started, extent where it ends (the
-// caret). Collapsed when they are equal; invalid when either is negative.
+// caret). Collapsed when they are equal; invalid when either is negative. A directional selection
+// keeps its base when extended the other way (a drag or shift+arrows made it).
 struct TextSelection {
     int baseOffset = -1;
     int extentOffset = -1;
+    TextAffinity affinity = TextAffinity::downstream;
+    bool isDirectional = false;
 
     static TextSelection collapsed(int offset) { return {offset, offset}; }
     bool isValid() const { return baseOffset >= 0 && extentOffset >= 0; }
@@ -36,6 +42,12 @@ struct TextEditingValue {
     TextRange composing;
     friend bool operator==(const TextEditingValue&, const TextEditingValue&) = default;
 };
+
+// What made a selection change.
+enum class SelectionChangedCause { tap, doubleTap, longPress, drag, keyboard, toolbar, forcePress, scribble };
+
+// How typed letters are upper-cased.
+enum class TextCapitalization { none, words, sentences, characters };
 
 // Rewrites an edit: gets the value before and the value the edit would give, returns the value
 // to keep. Formatters of a field run in order on every edit.

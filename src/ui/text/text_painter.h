@@ -84,6 +84,21 @@ class TextPainter {
     // The character offset nearest to `position`.
     int offsetAt(const QPointF& position) const;
 
+    // ---- caret and selection geometry (layout coordinates, valid after layout) ----
+    // The caret at `offset`: zero wide at the caret's x, as tall as its line.
+    QRectF caretRect(int offset) const;
+    // Boxes covering the characters [start, end), one per line touched; a selected line break
+    // shows as a short stretch after the line's text.
+    std::vector<QRectF> selectionRects(int start, int end) const;
+    // The caret offset nearest to `position`: positions above the text go to the first line, below
+    // it to the last, past a line's end to that end (before its break).
+    int caretOffsetAt(const QPointF& position) const;
+    // The line that holds the caret at `offset` (a caret at a soft wrap goes to the next line).
+    int lineAtOffset(int offset) const;
+    // The first offset of line `line` and the offset at its end, before any hard break.
+    int lineStartOffset(int line) const;
+    int lineEndOffset(int line) const;
+
     // Paints with QPainter (software paths and tests).
     void paint(QPainter& painter, const QPointF& offset) const;
     // Builds or updates the scene-graph subtree for `owner` (call from updatePaintNode). `old`
