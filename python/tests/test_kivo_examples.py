@@ -155,3 +155,23 @@ def test_navigation_follows_routes_pops_and_uses_the_overlay():
         assert sync(session, conn, mirror) == []  # the client holds exactly the library's tree
 
     asyncio.run(asyncio.wait_for(main(), 10))
+
+
+def test_gallery_switches_pages_and_theme_and_logs_events():
+    import sys
+    sys.path.insert(0, str(ROOT / "examples" / "gallery"))
+    try:
+        page, session, conn, mirror = make_session(load("gallery").setup)
+    finally:
+        sys.path.remove(str(ROOT / "examples" / "gallery"))
+    assert [v.route for v in page.views] == ["/"]
+    tabs = [b for b in of_type(page, "textbutton") if b.text == "Text and display"]
+    click(session, tabs[0])
+    assert [v.route for v in page.views] == ["/display"]
+    assert page.theme_mode == "light"
+    click(session, page, "keyboard_event", '{"key":"D","shift":false,"ctrl":true,"alt":false,"meta":false}')
+    assert page.theme_mode == "dark"
+    [log_strip] = [t for t in of_type(page.views[0], "text") if t.value == "Events show here."]
+    [avatar] = [a for a in of_type(page.views[0], "circleavatar") if a["foregroundimagesrc"]]
+    click(session, avatar, "imageError", "foreground")
+    assert log_strip.value == "avatar imageError: foreground"
