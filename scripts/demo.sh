@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds, packs a Python application (examples/counter) with tools/kivo-pack and starts it
+# Sets up, builds, packs a Python application (examples/gallery) with tools/kivo-pack and starts it
 # in a window through the kivo program. With no display it runs under Xvfb and saves a screenshot
-# to build/demo.png instead. `--gallery` shows the toolkit gallery instead of the application;
-# other arguments go to the program that is started.
+# to build/demo.png instead. `--toolkit-gallery` shows the toolkit's own gallery instead of the
+# application; other arguments go to the program that is started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -11,7 +11,7 @@ BUILD_DIR=${KIVO_BUILD_DIR:-build}
 HEADLESS=
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then HEADLESS=1; fi
 
-if [[ "${1:-}" == "--gallery" ]]; then
+if [[ "${1:-}" == "--toolkit-gallery" ]]; then
   shift
   GALLERY="$BUILD_DIR/examples/toolkit_gallery/toolkit_gallery"
   if [[ -n "$HEADLESS" ]]; then
@@ -22,7 +22,7 @@ if [[ "${1:-}" == "--gallery" ]]; then
   exec "$GALLERY" "$@"
 fi
 
-APP=${KIVO_DEMO_APP:-examples/counter}
+APP=${KIVO_DEMO_APP:-examples/gallery}
 BUNDLE="$BUILD_DIR/demo-bundle"
 /usr/bin/python3 tools/kivo-pack "$APP" -o "$BUNDLE"
 KIVO="$BUILD_DIR/src/host/kivo"

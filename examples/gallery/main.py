@@ -32,6 +32,8 @@ PAGES = [
 
 def setup(page: kivo.Page) -> None:
     page.title = "Kivo gallery"
+    page.window_width = 1200
+    page.window_height = 860
     page.theme_mode = "light"
     page.theme = {"color_scheme_seed": "#4a5fc1", "use_material3": True}
     page.dark_theme = {"color_scheme_seed": "#4a5fc1", "use_material3": True}
