@@ -39,6 +39,7 @@ ui::WidgetPtr buildResponsiveRow(const ControlContext& context);
 ui::WidgetPtr buildRow(const ControlContext& context);
 ui::WidgetPtr buildSafeArea(const ControlContext& context);
 ui::WidgetPtr buildSegmentedButton(const ControlContext& context);
+ui::WidgetPtr buildSelectionArea(const ControlContext& context);
 ui::WidgetPtr buildSemantics(const ControlContext& context);
 ui::WidgetPtr buildShaderMask(const ControlContext& context);
 ui::WidgetPtr buildStack(const ControlContext& context);
@@ -66,7 +67,7 @@ constexpr ControlType kControlTypes[] = {
     {.type = u"listview", .build = &buildListView},
     {.type = u"gridview", .build = &buildGridView},
     {.type = u"transparentpointer", .build = &buildTransparentPointer},
-    {.type = u"selectionarea"},
+    {.type = u"selectionarea", .build = &buildSelectionArea},
     {.type = u"shadermask", .build = &buildShaderMask},
     {.type = u"animatedswitcher", .build = &buildAnimatedSwitcher},
     {.type = u"text", .build = &buildText, .takesParentAdaptive = false},

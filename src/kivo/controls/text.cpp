@@ -2,12 +2,14 @@
 // font attributes, with the rich spans of its "textspan" children. Wire type "text".
 #include "ui/widgets/text.h"
 #include "kivo/controls/control_context.h"
+#include "kivo/protocol/json_writer.h"
 #include "kivo/utils/keyword_tables.h"
 #include "kivo/utils/numbers.h"
 #include "kivo/utils/text_spans.h"
 #include "kivo/utils/text_styles.h"
 #include "kivo/widgets/store_bindings.h"
 #include "ui/foundation/debug.h"
+#include "ui/widgets/selectable_text.h"
 
 #include <QJsonDocument>
 
@@ -28,6 +30,12 @@ struct TextAttrs {
     bool noWrap = false;
     std::optional<qint64> maxLines;
     QString semanticsLabel;
+    bool selectable = false;
+    bool showSelectionCursor = false;
+    double selectionCursorWidth = 2.0;
+    std::optional<double> selectionCursorHeight;
+    std::optional<QColor> selectionCursorColor;
+    bool enableInteractiveSelection = true;
 };
 
 TextAttrs read(const AttrReader& a) {
@@ -44,7 +52,13 @@ TextAttrs read(const AttrReader& a) {
             .overflow = a.keyword(u"overflow", ui::TextOverflow::clip),
             .noWrap = a.flag(u"nowrap", false),
             .maxLines = a.integer(u"maxlines"),
-            .semanticsLabel = a.text(u"semanticslabel", QString())};
+            .semanticsLabel = a.text(u"semanticslabel", QString()),
+            .selectable = a.flag(u"selectable", false),
+            .showSelectionCursor = a.flag(u"showselectioncursor", false),
+            .selectionCursorWidth = a.number(u"selectioncursorwidth", 2.0),
+            .selectionCursorHeight = a.number(u"selectioncursorheight"),
+            .selectionCursorColor = a.color(u"selectioncursorcolor"),
+            .enableInteractiveSelection = a.flag(u"enableinteractiveselection", true)};
 }
 
 // "style" names a theme style, else is a text style object; one that is neither is no style.
@@ -87,6 +101,81 @@ ui::TextStyle resolveStyle(const TextAttrs& at, const ui::material::ThemeData* t
     return style;
 }
 
+QString causeName(ui::SelectionChangedCause cause) {
+    switch (cause) {
+        case ui::SelectionChangedCause::tap:
+            return QStringLiteral("tap");
+        case ui::SelectionChangedCause::doubleTap:
+            return QStringLiteral("doubleTap");
+        case ui::SelectionChangedCause::longPress:
+            return QStringLiteral("longPress");
+        case ui::SelectionChangedCause::drag:
+            return QStringLiteral("drag");
+        case ui::SelectionChangedCause::keyboard:
+            return QStringLiteral("keyboard");
+        case ui::SelectionChangedCause::toolbar:
+            return QStringLiteral("toolbar");
+        case ui::SelectionChangedCause::forcePress:
+            return QStringLiteral("forcePress");
+        case ui::SelectionChangedCause::scribble:
+            return QStringLiteral("scribble");
+    }
+    return QStringLiteral("unknown");
+}
+
+// The data of "selection_change": the whole text and the selection, keys in a fixed order.
+QString selectionEventData(const QString& text, const ui::TextSelection& s, ui::SelectionChangedCause cause) {
+    JsonWriter w;
+    w.beginObject()
+        .key(u"text")
+        .string(text)
+        .key(u"start")
+        .integer(s.start())
+        .key(u"end")
+        .integer(s.end())
+        .key(u"base_offset")
+        .integer(s.baseOffset)
+        .key(u"extent_offset")
+        .integer(s.extentOffset)
+        .key(u"affinity")
+        .string(s.affinity == ui::TextAffinity::upstream ? u"upstream" : u"downstream")
+        .key(u"directional")
+        .boolean(s.isDirectional)
+        .key(u"collapsed")
+        .boolean(s.isCollapsed())
+        .key(u"valid")
+        .boolean(s.isValid())
+        .key(u"normalized")
+        .boolean(s.baseOffset <= s.extentOffset)
+        .key(u"cause")
+        .string(causeName(cause))
+        .endObject();
+    return w.text();
+}
+
+// Selectable text: no overflow and no "noWrap"; every selection change and every tap are reported.
+ui::WidgetPtr selectableText(const ControlContext& c, const TextAttrs& at, const ui::TextStyle& style) {
+    ui::SelectableText::Args args{
+        .data = at.value,
+        .style = style,
+        .textAlign = at.textAlign,
+        .maxLines = at.maxLines ? std::optional<int>(int(*at.maxLines)) : std::nullopt,
+        .showCursor = at.showSelectionCursor,
+        .cursorWidth = at.selectionCursorWidth,
+        .cursorHeight = at.selectionCursorHeight,
+        .enableInteractiveSelection = at.enableInteractiveSelection,
+        .onSelectionChanged =
+            [backend = c.backend(), id = c.id(), text = at.value](const ui::TextSelection& s,
+                                                                  ui::SelectionChangedCause cause) {
+                if (backend)
+                    backend->triggerControlEvent(id, QStringLiteral("selection_change"),
+                                                 selectionEventData(text, s, cause));
+            },
+        .onTap = c.eventSender(QStringLiteral("selection_change"))};
+    if (at.selectionCursorColor) args.cursorColor = *at.selectionCursorColor;
+    return ui::make<ui::SelectableText>(std::move(args));
+}
+
 // The text with its spans as they are in the store now.
 ui::WidgetPtr richText(const ControlContext& c, const TextAttrs& at, const ui::TextStyle& style) {
     const ui::material::ColorScheme* scheme = c.attrs().colorScheme();
@@ -120,6 +209,7 @@ ui::WidgetPtr buildText(const ControlContext& c) {
     ui::debugPrint(QStringLiteral("Text build: ") + c.id());
     const TextAttrs at = read(c.attrs());
     const ui::TextStyle style = resolveStyle(at, c.attrs().scope().theme, c.attrs().colorScheme());
+    if (at.selectable) return c.constrained(selectableText(c, at, style));
     if (!c.children().isEmpty()) return c.constrained(richText(c, at, style));
     return c.constrained(
         ui::make<ui::Text>({.data = at.value,

@@ -55,6 +55,9 @@ class TestTextControl : public QObject {
     void spanHoverSendsEnterAndExitAndShowsTheHand();
     void spansFollowTheStore();
     void spanInsideAClickableContainerTakesTheTap();
+    void selectableTextReportsItsSelection();
+    void selectionAreaReportsTheSelectedText();
+    void selectionAreaWithoutContentShowsItsError();
 };
 
 void TestTextControl::styleIsAThemeNameOrAStyleObject_data() {
@@ -159,6 +162,56 @@ void TestTextControl::spanInsideAClickableContainerTakesTheTap() {
     h.tester().click(onRoot(h));
     h.settle();
     QCOMPARE(h.events(), (Events{ev("s", "click"), ev("box", "click")}));
+}
+
+void TestTextControl::selectableTextReportsItsSelection() {
+    ShellHarness h;
+    h.start(pageWithView({record("t", "view", "text", {},
+                                 {{"value", "hello world"}, {"selectable", "true"}, {"size", "20"}})}));
+    const QRectF r = h.tester().rectOf(ui::ValueKey(QStringLiteral("t")));
+    QVERIFY(r.isValid());
+    // A double click selects the first word.
+    const QPointF onHello(r.left() + 10, r.center().y());
+    h.tester().click(onHello);
+    h.tester().click(onHello);
+    h.settle(500);
+    const Events events = h.events("selection_change");
+    QVERIFY(!events.isEmpty());
+    QVERIFY(std::any_of(events.begin(), events.end(),
+                        [](const ShellHarness::Event& e) { return e.data.isEmpty(); }));
+    const QString last = events.last().data;
+    QCOMPARE(last,
+             QStringLiteral(R"({"text":"hello world","start":0,"end":5,"base_offset":0,"extent_offset":5,)"
+                            R"("affinity":"downstream","directional":false,"collapsed":false,"valid":true,)"
+                            R"("normalized":true,"cause":"doubleTap"})"));
+}
+
+void TestTextControl::selectionAreaReportsTheSelectedText() {
+    ShellHarness h;
+    h.start(pageWithView({record("sa", "view", "selectionarea", {"col"}),
+                          record("col", "sa", "column", {"a", "b"}, {{"n", "content"}, {"spacing", "0"}}),
+                          record("a", "col", "text", {}, {{"value", "first line"}, {"size", "20"}}),
+                          record("b", "col", "text", {}, {{"value", "second line"}, {"size", "20"}})}));
+    const QRectF a = h.tester().rectOf(ui::ValueKey(QStringLiteral("a")));
+    const QRectF b = h.tester().rectOf(ui::ValueKey(QStringLiteral("b")));
+    h.tester().drag(QPointF(a.left() + 1, a.center().y()), QPointF(b.right() - 1, b.center().y()));
+    h.settle();
+    const Events events = h.events("change");
+    QVERIFY(!events.isEmpty());
+    QCOMPARE(events.last().target, QStringLiteral("sa"));
+    QVERIFY2(events.last().data.startsWith(u"first line") && events.last().data.contains(u"second lin"),
+             qPrintable(events.last().data));
+    // A click on the text clears the selection, reported as the empty text.
+    h.tester().click(a.center());
+    h.settle();
+    QCOMPARE(h.events("change").last().data, QString());
+}
+
+void TestTextControl::selectionAreaWithoutContentShowsItsError() {
+    ShellHarness h;
+    h.start(pageWithView({record("sa", "view", "selectionarea")}));
+    QVERIFY(
+        h.tester().findByText(QStringLiteral("SelectionArea.content must be provided and visible"), true));
 }
 
 QTEST_MAIN(TestTextControl)
