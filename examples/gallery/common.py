@@ -21,7 +21,7 @@ class EventLog:
         lines[0].value = "Events show here."
         return Container(
             Column(Text("Events", theme_style="labelLarge"), *lines, spacing=2),
-            padding={"left": 24, "right": 24, "top": 8, "bottom": 8},
+            padding={"l": 24, "r": 24, "t": 8, "b": 8},
             bgcolor="surfaceContainerHighest",
         )
 
@@ -69,7 +69,7 @@ class Header:
                 self._theme,
                 vertical_alignment="center",
             ),
-            padding={"left": 24, "right": 16, "top": 10, "bottom": 10},
+            padding={"l": 24, "r": 16, "t": 10, "b": 10},
             bgcolor="surfaceContainer",
         )
 

@@ -64,6 +64,7 @@ def setup(page: kivo.Page) -> None:
             route=route,
             padding=0,
             spacing=0,
+            horizontal_alignment="stretch",
             scroll=None,
         )
         view.data = header
