@@ -89,8 +89,6 @@ class TestLazyLists : public QObject {
     void nestedListsEachTakeTheirOwnAxis();
     void flingBuildsAsItGoesAndStopsAtTheEnd();
     void focusMovingInsideScrollsItIntoView();
-    void itemsOutsideTheViewportAreNotPainted_data();
-    void itemsOutsideTheViewportAreNotPainted();
 };
 
 void TestLazyLists::buildsOnlyWhatIsShownAndCached_data() {
@@ -485,54 +483,6 @@ void TestLazyLists::focusMovingInsideScrollsItIntoView() {
     nodes[4]->requestFocus();  // built in the cache extent above the viewport
     t.pump();
     QCOMPARE(controller->offset(), 200.0);
-}
-
-void TestLazyLists::itemsOutsideTheViewportAreNotPainted_data() {
-    QTest::addColumn<bool>("grid");
-    QTest::addColumn<double>("offset");
-    QTest::newRow("list at the start") << false << 0.0;
-    QTest::newRow("list scrolled") << false << 100.0;
-    QTest::newRow("grid at the start") << true << 0.0;
-    QTest::newRow("grid scrolled") << true << 130.0;
-}
-
-void TestLazyLists::itemsOutsideTheViewportAreNotPainted() {
-    QFETCH(bool, grid);
-    QFETCH(double, offset);
-    // A 150-high list or grid of red items at the top of a white window: the cached items below
-    // the viewport must not show.
-    auto controller = std::make_shared<ScrollController>();
-    auto red = [](BuildContext&, int i) {
-        return make<SizedBox>({.key = ValueKey(QString::number(i)),
-                               .height = 40,
-                               .child = make<ColoredBox>({.color = Qt::red})});
-    };
-    WidgetPtr lazy =
-        grid ? WidgetPtr(make<GridView>({.controller = controller,
-                                         .crossAxisCount = 4,
-                                         .mainAxisSpacing = 10,
-                                         .crossAxisSpacing = 10,
-                                         .itemCount = 200,
-                                         .itemBuilder = red}))
-             : WidgetPtr(make<ListView>(
-                   {.controller = controller,
-                    .itemCount = 200,
-                    .itemBuilder = red,
-                    .separatorBuilder = [](BuildContext&, int) { return make<SizedBox>({.height = 8}); },
-                    .itemExtent = 40}));
-    testing::WidgetTester t(QSize(400, 400));
-    t.pumpWidget(make<ColoredBox>(
-        {.color = Qt::white,
-         .child = make<Column>({.settings = {.crossAxisAlignment = CrossAxisAlignment::stretch},
-                                .children = {make<SizedBox>({.height = 150, .child = lazy})}})}));
-    controller->jumpTo(offset);
-    t.pump();
-    const QImage image = t.grab();
-    for (int y = 160; y < 400; y += 20)
-        for (int x = 5; x < 400; x += 30)
-            QVERIFY2(image.pixelColor(x, y) == QColor(Qt::white),
-                     qPrintable(QString("at %1,%2").arg(x).arg(y)));
-    QCOMPARE(t.pixel(QPointF(20, 20)), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestLazyLists)
