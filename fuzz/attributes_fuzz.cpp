@@ -20,6 +20,7 @@
 #include "kivo/utils/gradients.h"
 #include "kivo/utils/icons.h"
 #include "kivo/utils/images.h"
+#include "kivo/utils/input_decoration.h"
 #include "kivo/utils/interaction_styles.h"
 #include "kivo/utils/named_values.h"
 #include "kivo/utils/numbers.h"
@@ -104,6 +105,36 @@ const std::vector<Reader>& readers() {
         [](const Control&, const QString& t) { kivo::buttonStyleFromJSON(scheme(), json(t)); },
         [](const Control&, const QString& t) { kivo::menuStyleFromJSON(scheme(), json(t)); },
         [](const Control& c, const QString&) { kivo::parseWidgetStateBorderSide(scheme(), c, u"a"); },
+        // a text field's decoration, the text in each attribute it reads
+        [](const Control&, const QString& t) {
+            QList<kivo::AttrMap::Entry> entries;
+            for (const char* name : {"border",
+                                     "icon",
+                                     "prefixicon",
+                                     "suffixicon",
+                                     "prefixtext",
+                                     "suffixtext",
+                                     "labelstyle",
+                                     "label",
+                                     "hinttext",
+                                     "hintmaxlines",
+                                     "hintfadeduration",
+                                     "countertext",
+                                     "bgcolor",
+                                     "focusedbgcolor",
+                                     "filled",
+                                     "bordercolor",
+                                     "focusedborderwidth",
+                                     "borderwidth",
+                                     "borderradius",
+                                     "contentpadding",
+                                     "dense",
+                                     "sizeconstraints"})
+                entries.append({QString::fromLatin1(name), t});
+            const Control field(QStringLiteral("x"), QStringLiteral("page"), QStringLiteral("textfield"),
+                                std::nullopt, {}, kivo::AttrMap::fromEntries(entries));
+            kivo::buildInputDecoration(scheme(), field, {}, {.focused = true, .valueLength = 3});
+        },
         // themes
         [](const Control& c, const QString&) { kivo::parseTheme(c, u"a", ui::material::Brightness::light); },
         [](const Control& c, const QString&) {
