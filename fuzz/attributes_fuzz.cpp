@@ -101,6 +101,7 @@ const std::vector<Reader>& readers() {
         },
         // text and interaction styles
         [](const Control& c, const QString&) { kivo::parseTextStyle(scheme(), c, u"a"); },
+        [](const Control&, const QString& t) { kivo::strutStyleFromJson(json(t)); },
         [](const Control& c, const QString&) { kivo::parseWidgetStateTextStyle(scheme(), c, u"a"); },
         [](const Control&, const QString& t) { kivo::buttonStyleFromJSON(scheme(), json(t)); },
         [](const Control&, const QString& t) { kivo::menuStyleFromJSON(scheme(), json(t)); },

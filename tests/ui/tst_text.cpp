@@ -20,6 +20,8 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
+Q_DECLARE_METATYPE(std::optional<ui::StrutStyle>)
+
 class TestText : public QObject {
     Q_OBJECT
 
@@ -165,6 +167,55 @@ class TestText : public QObject {
         QVERIFY(tp.distanceToBaseline(TextBaseline::alphabetic) > 20);
         QVERIFY(tp.distanceToBaseline(TextBaseline::ideographic) >
                 tp.distanceToBaseline(TextBaseline::alphabetic));
+    }
+
+    void strut_data() {
+        QTest::addColumn<std::optional<StrutStyle>>("strut");
+        QTest::addColumn<double>("lineHeight");  // negative: the plain line's height
+        QTest::newRow("none") << std::optional<StrutStyle>() << -1.0;
+        QTest::newRow("taller strut")
+            << std::optional<StrutStyle>(StrutStyle{.fontSize = 20, .height = 3.0}) << 60.0;
+        QTest::newRow("strut size from the text")
+            << std::optional<StrutStyle>(StrutStyle{.height = 2.5}) << 50.0;
+        QTest::newRow("shorter strut leaves the line")
+            << std::optional<StrutStyle>(StrutStyle{.fontSize = 10, .height = 1.0}) << -1.0;
+        QTest::newRow("forced shorter strut")
+            << std::optional<StrutStyle>(StrutStyle{.fontSize = 10, .height = 1.0, .forceStrutHeight = true})
+            << 10.0;
+        QTest::newRow("leading adds to the height")
+            << std::optional<StrutStyle>(
+                   StrutStyle{.fontSize = 20, .height = 1.5, .leading = 1.0, .forceStrutHeight = true})
+            << 50.0;
+    }
+
+    void strut() {
+        QFETCH(std::optional<StrutStyle>, strut);
+        QFETCH(double, lineHeight);
+        TextStyle style;
+        style.fontSize = 20;
+        const TextSpan text{.text = QStringLiteral("Ag\nAg"), .style = style};
+        TextPainter plain;
+        plain.setText(text);
+        plain.layout(0, inf);
+        const double plainHeight = plain.lineRect(0).height();
+
+        TextPainter tp;
+        tp.setText(text);
+        tp.layout(0, inf);
+        const quint64 before = tp.paintGeneration();
+        tp.setStrutStyle(strut);
+        QCOMPARE(tp.needsLayout(), strut.has_value());
+        tp.layout(0, inf);
+        const double expected = lineHeight < 0 ? plainHeight : lineHeight;
+        QCOMPARE(tp.lineRect(0).height(), expected);
+        QCOMPARE(tp.lineRect(1).top(), expected);
+        QCOMPARE(tp.height(), std::ceil(2 * expected));
+        QCOMPARE(tp.paintGeneration() != before, expected != plainHeight);
+        // the baseline keeps the strut's share of ascent: inside the line, below a plain line's
+        // baseline when the strut is taller
+        const double baseline = tp.lineBaseline(0);
+        QVERIFY(baseline > 0 && baseline < expected);
+        if (expected > plainHeight) QVERIFY(baseline > plain.lineBaseline(0));
     }
 
     void spansMergeAndHitTest() {

@@ -110,4 +110,22 @@ std::optional<ui::TextStyle> parseTextStyle(const ui::material::ColorScheme* the
                         [theme](const QJsonValue& json) { return textStyleFromJson(theme, json); });
 }
 
+std::optional<ui::StrutStyle> strutStyleFromJson(const QJsonValue& json) {
+    if (isAbsent(json)) return std::nullopt;
+    const QJsonObject o = requireJsonObject(json, u"A strut style");
+    ui::StrutStyle strut;
+    strut.fontSize = parseDouble(o.value(u"size"));
+    strut.fontWeight = getFontWeight(jsonText(o.value(u"weight"), u"weight"));
+    strut.italic = parseBool(o.value(u"italic"), false);
+    strut.fontFamily = jsonText(o.value(u"font_family"), u"font_family");
+    strut.height = parseDouble(o.value(u"height"));
+    strut.leading = parseDouble(o.value(u"leading"));
+    strut.forceStrutHeight = parseBool(o.value(u"force_strut_height"));
+    return strut;
+}
+
+std::optional<ui::StrutStyle> parseStrutStyle(const Control& control) {
+    return readJsonAttr(control, u"strutstyle", strutStyleFromJson);
+}
+
 }  // namespace kivo

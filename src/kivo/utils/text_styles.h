@@ -35,4 +35,11 @@ std::optional<ui::TextStyle> textStyleFromJson(const ui::material::ColorScheme* 
 std::optional<ui::TextStyle> parseTextStyle(const ui::material::ColorScheme* theme, const Control& control,
                                             QStringView name);
 
+// A strut style object: "size", "height", "leading" (numbers; unreadable ones stay unset),
+// "weight" (a font weight), "italic" (false when missing), "font_family" and "force_strut_height"
+// (unset when missing). Absent gives absent; a value that is no object is a type error.
+std::optional<ui::StrutStyle> strutStyleFromJson(const QJsonValue& json);
+// The attribute "strutStyle".
+std::optional<ui::StrutStyle> parseStrutStyle(const Control& control);
+
 }  // namespace kivo

@@ -78,4 +78,21 @@ struct TextStyle {
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
+// A minimum box for every line of a paragraph. The strut's font (family, size, weight, italic;
+// unset members take the paragraph's) gives an ascent and a descent; `height`, a multiple of the
+// size, replaces their sum keeping their ratio; `leading`, a multiple of the size, adds space
+// split evenly above and below. Lines grow to at least the strut; with `forceStrutHeight` every
+// line is exactly the strut, whatever its text.
+struct StrutStyle {
+    std::optional<QString> fontFamily;
+    std::optional<double> fontSize;
+    std::optional<int> fontWeight;
+    bool italic = false;
+    std::optional<double> height;
+    std::optional<double> leading;
+    std::optional<bool> forceStrutHeight;
+
+    friend bool operator==(const StrutStyle&, const StrutStyle&) = default;
+};
+
 }  // namespace ui

@@ -36,6 +36,7 @@ void RenderEditable::configureBlock(Block& b) const {
     b.painter->setTextAlign(config_.textAlign);
     b.painter->setTextDirection(config_.textDirection);
     b.painter->setTextScaleFactor(config_.textScaleFactor);
+    b.painter->setStrutStyle(config_.strutStyle);
     b.painter->setSoftWrap(!singleLine());
 }
 
@@ -87,12 +88,14 @@ void RenderEditable::setConfig(const EditableConfig& c) {
     config_ = c;
     const bool styleChanged = c.style != old.style || c.textAlign != old.textAlign ||
                               c.textDirection != old.textDirection ||
-                              c.textScaleFactor != old.textScaleFactor || singleLine() != (old.maxLines == 1);
+                              c.textScaleFactor != old.textScaleFactor || c.strutStyle != old.strutStyle ||
+                              singleLine() != (old.maxLines == 1);
     if (styleChanged) {
         // every paragraph changes: start afresh
         blocks_.clear();
         probe_.setText(TextSpan{.text = QStringLiteral(" "), .style = c.style});
         probe_.setTextScaleFactor(c.textScaleFactor);
+        probe_.setStrutStyle(c.strutStyle);
     }
     if (styleChanged || c.text != old.text || c.composing != old.composing) rebuildBlocks();
     bool layoutChanged = styleChanged || c.minLines != old.minLines || c.maxLines != old.maxLines ||

@@ -44,6 +44,7 @@ struct EditableConfig {
     bool expands = false;             // take the constraints' full height
     bool shrinkWrap = false;          // as wide as the text within the constraints
     double textScaleFactor = 1.0;
+    std::optional<StrutStyle> strutStyle;
     friend bool operator==(const EditableConfig&, const EditableConfig&) = default;
 };
 

@@ -77,6 +77,11 @@ void RenderParagraph::setMaxLines(std::optional<int> n) {
     changed();
 }
 
+void RenderParagraph::setStrutStyle(const std::optional<StrutStyle>& strut) {
+    painter_.setStrutStyle(strut);
+    changed();
+}
+
 void RenderParagraph::setTextScaleFactor(double f) {
     painter_.setTextScaleFactor(f);
     changed();

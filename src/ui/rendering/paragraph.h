@@ -30,6 +30,7 @@ class RenderParagraph : public RenderBox, public MouseTrackerAnnotation {
     void setOverflow(TextOverflow overflow);
     void setMaxLines(std::optional<int> maxLines);
     void setTextScaleFactor(double factor);
+    void setStrutStyle(const std::optional<StrutStyle>& strut);
 
     const TextPainter& textPainter() const { return painter_; }
     TextOverflow overflow() const { return overflow_; }

@@ -72,6 +72,32 @@ void TextPainter::setEllipsis(const QString& e) {
     dirty_ = inputsChanged_ = true;
 }
 
+void TextPainter::setStrutStyle(const std::optional<StrutStyle>& strut) {
+    if (strut == strut_) return;
+    strut_ = strut;
+    dirty_ = true;  // only line boxes move: painting changes when they do
+}
+
+std::pair<double, double> TextPainter::strutMetrics() const {
+    if (!strut_) return {0.0, 0.0};
+    TextStyle style = rootStyle_;
+    if (strut_->fontFamily) style.fontFamily = strut_->fontFamily;
+    if (strut_->fontSize) style.fontSize = strut_->fontSize;
+    if (strut_->fontWeight) style.fontWeight = strut_->fontWeight;
+    style.italic = strut_->italic;
+    const double size = style.fontSize.value_or(14.0) * scale_;
+    const QFontMetricsF metrics(fontForStyle(style, scale_));
+    double ascent = metrics.ascent(), descent = metrics.descent();
+    if (strut_->height && *strut_->height >= 0 && ascent + descent > 0) {
+        const double total = *strut_->height * size;
+        const double ratio = total / (ascent + descent);
+        ascent *= ratio;
+        descent *= ratio;
+    }
+    const double leading = std::max(strut_->leading.value_or(0.0), 0.0) * size;
+    return {ascent + leading / 2, descent + leading / 2};
+}
+
 void TextPainter::flatten(const TextSpan& span, const TextStyle& parent, int depth) {
     const TextStyle style = span.style ? parent.merge(*span.style) : parent;
     if (depth == 0) rootStyle_ = style;
@@ -294,6 +320,8 @@ void TextPainter::positionLines() {
     const int count = layout_->lineCount();
     double y = 0;
     const double fontSize = rootStyle_.fontSize.value_or(14.0) * scale_;
+    const auto [strutAscent, strutDescent] = strutMetrics();
+    const bool forceStrut = strut_ && strut_->forceStrutHeight.value_or(false);
     for (int i = 0; i < count; ++i) {
         QTextLine ql = layout_->lineAt(i);
         Line line;
@@ -305,6 +333,11 @@ void TextPainter::positionLines() {
             const double target = std::max(*rootStyle_.height * fontSize, 0.0);
             ascent = a * target / h;
             h = target;
+        }
+        if (strut_) {
+            const double descent = forceStrut ? strutDescent : std::max(h - ascent, strutDescent);
+            ascent = forceStrut ? strutAscent : std::max(ascent, strutAscent);
+            h = ascent + descent;
         }
         line.top = y;
         line.height = h;

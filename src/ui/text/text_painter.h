@@ -47,6 +47,7 @@ class TextPainter {
     void setOverflow(TextOverflow overflow);
     void setTextScaleFactor(double factor);
     void setEllipsis(const QString& ellipsis);
+    void setStrutStyle(const std::optional<StrutStyle>& strut);
 
     // Lays the text out for widths between minWidth and maxWidth (maxWidth may be infinite).
     void layout(double minWidth, double maxWidth);
@@ -115,6 +116,8 @@ class TextPainter {
     void buildLayout(QTextLayout& layout, const QString& text, double lineWidth, bool wrap) const;
     QList<QTextLayout::FormatRange> formatsFor(qsizetype length) const;
     void positionLines();
+    // The strut's ascent and descent at the current scale (zero without a strut).
+    std::pair<double, double> strutMetrics() const;
     // The scene-graph children the text needs, in paint order (text_nodes.cpp).
     std::vector<TextNodePlan> planNodes(const QPointF& offset, bool softwareRenderer) const;
     // Bumps the paint generation when the layout just made differs from `previous`.
@@ -130,6 +133,7 @@ class TextPainter {
     TextOverflow overflow_ = TextOverflow::clip;
     double scale_ = 1.0;
     QString ellipsis_ = QStringLiteral("\u2026");
+    std::optional<StrutStyle> strut_;
 
     // flattened spans
     bool flatDirty_ = true;

@@ -162,6 +162,7 @@ EditableConfig EditableTextState::config() const {
     c.expands = a.expands;
     c.shrinkWrap = a.shrinkWrap;
     c.textScaleFactor = a.textScaleFactor;
+    c.strutStyle = a.strutStyle;
     return c;
 }
 

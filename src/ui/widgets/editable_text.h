@@ -66,6 +66,7 @@ class EditableText : public StatefulWidget {
         // Several lines: Enter submits and Shift+Enter breaks the line.
         bool submitOnEnter = false;
         double textScaleFactor = 1.0;
+        std::optional<StrutStyle> strutStyle;
         // Runs before the field's own keys; a handled key goes no further. (The field sets the key
         // handler of its focus node, a given one included.)
         FocusNode::KeyHandler onKeyEvent;

@@ -20,6 +20,7 @@ void RichText::updateRenderObject(BuildContext& context, RenderBox& r) const {
     p.setOverflow(args.overflow);
     p.setMaxLines(args.maxLines);
     p.setTextScaleFactor(args.textScaleFactor);
+    p.setStrutStyle(args.strutStyle);
 }
 
 }  // namespace ui

@@ -21,6 +21,7 @@ class RichText : public LeafRenderObjectWidget {
         TextOverflow overflow = TextOverflow::clip;
         std::optional<int> maxLines;
         double textScaleFactor = 1.0;
+        std::optional<StrutStyle> strutStyle;
     };
     explicit RichText(Args a) : LeafRenderObjectWidget(std::move(a.key)), args(std::move(a)) {}
     const Args args;

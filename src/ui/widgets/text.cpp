@@ -49,7 +49,8 @@ WidgetPtr Text::build(BuildContext& context) const {
                            .softWrap = args.softWrap.value_or(d.softWrap),
                            .overflow = overflow,
                            .maxLines = args.maxLines ? args.maxLines : d.maxLines,
-                           .textScaleFactor = args.textScaleFactor});
+                           .textScaleFactor = args.textScaleFactor,
+                           .strutStyle = args.strutStyle});
 }
 
 }  // namespace ui

@@ -65,6 +65,7 @@ class Text : public StatelessWidget {
         std::optional<TextOverflow> overflow;
         std::optional<int> maxLines;
         double textScaleFactor = 1.0;
+        std::optional<StrutStyle> strutStyle;
         QString semanticsLabel;
     };
     explicit Text(Args a) : StatelessWidget(std::move(a.key)), args(std::move(a)) {}

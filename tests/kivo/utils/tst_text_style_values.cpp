@@ -24,6 +24,7 @@ class TestTextStyleValues : public QObject {
     void weightsVariationsAndDecorations_data();
     void weightsVariationsAndDecorations();
     void absentAndWrongKinds();
+    void strutStyles();
     void perStateTextStyles();
 };
 
@@ -100,6 +101,33 @@ void TestTextStyleValues::absentAndWrongKinds() {
     }
     // Unreadable numbers stay unset; they are no error.
     QVERIFY(!textStyleFromJson(nullptr, json(R"({"size": "big"})"))->fontSize);
+}
+
+void TestTextStyleValues::strutStyles() {
+    const auto s = strutStyleFromJson(json(
+        R"({"size": 16, "weight": "w600", "italic": true, "font_family": "Mono", "height": "1.4", "leading": 0.5,
+            "force_strut_height": true})"));
+    QVERIFY(s);
+    QVERIFY(*s == (ui::StrutStyle{.fontFamily = "Mono",
+                                  .fontSize = 16,
+                                  .fontWeight = 600,
+                                  .italic = true,
+                                  .height = 1.4,
+                                  .leading = 0.5,
+                                  .forceStrutHeight = true}));
+    // missing members: italic false, the rest unset; unknown weights and unreadable numbers unset
+    QVERIFY(*strutStyleFromJson(json(R"({"weight": "heavy", "size": "big"})")) == ui::StrutStyle{});
+    QVERIFY(!strutStyleFromJson(QJsonValue()));
+
+    const Control c("c1", "page", "textfield", std::nullopt, {},
+                    AttrMap::fromEntries({{"strutstyle", R"({"height": 2, "force_strut_height": false})"}}));
+    QCOMPARE(parseStrutStyle(c)->height, 2.0);
+    QCOMPARE(parseStrutStyle(c)->forceStrutHeight, false);
+    for (const char* bad : {"[1]", "{height"}) {
+        const Control b("c1", "page", "textfield", std::nullopt, {},
+                        AttrMap::fromEntries({{"strutstyle", bad}}));
+        QVERIFY_THROWS_EXCEPTION(ParseError, parseStrutStyle(b));
+    }
 }
 
 void TestTextStyleValues::perStateTextStyles() {
