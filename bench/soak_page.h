@@ -88,8 +88,10 @@ class SoakPage {
         switch (rng() % 4) {
             case 0:
                 return setValue(target, value);
-            case 1:
-                return appendValue(target, value);
+            case 1:  // values stay short, so that the page does not grow over the soak
+                if (records_.value(target).value(u"value").toString().size() < kMaxValueLength)
+                    return appendValue(target, value);
+                return setValue(target, value);
             case 2:
                 if (boxed.size() < kMaxBoxed) return add(QStringLiteral("box"), value);
                 [[fallthrough]];
@@ -102,6 +104,7 @@ class SoakPage {
   private:
     static constexpr int kTexts = 5;
     static constexpr int kMaxBoxed = 12;
+    static constexpr int kMaxValueLength = 64;
 
     void put(const QString& id, const QString& parent, const QString& type, const QStringList& children,
              const QJsonObject& attrs = {}) {

@@ -181,8 +181,9 @@ class KillableServer : public QObject {
         }
     }
 
+    // Nothing more is read once a message killed the server.
     void deliver(const QString& text) {
-        if (onMessage) onMessage(text);
+        if (client_ && onMessage) onMessage(text);
     }
 
     Transport transport_;
