@@ -3,8 +3,12 @@
 //     first frame on screen (our transport, decoding, reducer, store, controls, layout, nodes),
 //     against Qt Quick Text items in a Column created directly;
 //   - grid: 10,000 containers in a grid view, against Qt Quick Rectangles in a Grid;
-//   - scroll: the text list scrolled from top to bottom by wheel steps; our side of each frame is
-//     the time from the wheel event to the end of the scene-graph synchronisation.
+//   - scroll: the text list scrolled from top to bottom by wheel steps. Our side of each frame is
+//     the work our code does for it on the GUI thread: handling the wheel event (hit testing,
+//     scrolling), the window's polish (build, layout, paint) and the scene-graph synchronisation
+//     (our nodes' updates). Also printed: the latency from the wheel event to the end of the
+//     synchronisation, which adds the platform's wait before it asks for the frame (a 5 ms timer
+//     on X11) and the render thread finishing the previous frame (llvmpipe under Xvfb).
 // Each variant runs in a child process of its own; first frames are medians of three runs.
 // Run it in a real X server for the OpenGL renderer:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_controls_pipeline
@@ -88,7 +92,7 @@ double percentile(std::vector<double> v, double p) {
 }
 
 // Our client showing the page; prints "ttff_ms=..." and, with `scroll`, "scroll_p50_ms=...
-// scroll_p99_ms=...".
+// scroll_p99_ms=... latency_p50_ms=... latency_p99_ms=...".
 int runOurs(QGuiApplication& app, const QJsonObject& page, int expectedBuilds, bool scroll) {
     bench::LocalServer server;
     if (!server.listen()) return 1;
@@ -99,7 +103,23 @@ int runOurs(QGuiApplication& app, const QJsonObject& page, int expectedBuilds, b
 
     QQuickWindow window;
     window.resize(1280, 900);
-    double syncedMs = 0;
+    // The moments of a frame: the window's update request arrives, polish ends (the window then
+    // emits afterAnimating and hands over to the render thread), synchronisation begins and ends.
+    double updateRequestMs = 0, polishedMs = 0, syncStartMs = 0, syncedMs = 0;
+    struct UpdateRequestSpy : QObject {
+        double* at;
+        explicit UpdateRequestSpy(double* a) : at(a) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::UpdateRequest) *at = nowMs();
+            return false;
+        }
+    } spy(&updateRequestMs);
+    window.installEventFilter(&spy);
+    QObject::connect(
+        &window, &QQuickWindow::afterAnimating, &window, [&] { polishedMs = nowMs(); }, Qt::DirectConnection);
+    QObject::connect(
+        &window, &QQuickWindow::beforeSynchronizing, &window, [&] { syncStartMs = nowMs(); },
+        Qt::DirectConnection);
     QObject::connect(
         &window, &QQuickWindow::afterSynchronizing, &window, [&] { syncedMs = nowMs(); },
         Qt::DirectConnection);
@@ -113,14 +133,15 @@ int runOurs(QGuiApplication& app, const QJsonObject& page, int expectedBuilds, b
     double firstFrameMs = 0;
     bool shown = false;
     int steps = 0;
-    double wheelMs = 0;
-    std::vector<double> scrollOurs;
+    double wheelMs = 0, handledMs = 0;
+    std::vector<double> scrollOurs, latency;
     auto wheel = [&] {
         const QPointF at(640, 450);
         QWheelEvent e(at, window.mapToGlobal(at), QPoint(0, -int(kScrollStepPx)), QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         wheelMs = nowMs();
         QCoreApplication::sendEvent(&window, &e);
+        handledMs = nowMs();
         window.update();
     };
     QObject::connect(&window, &QQuickWindow::frameSwapped, &app, [&] {
@@ -137,7 +158,9 @@ int runOurs(QGuiApplication& app, const QJsonObject& page, int expectedBuilds, b
             return;
         }
         if (wheelMs == 0) return;
-        scrollOurs.push_back(std::max(0.0, syncedMs - wheelMs));
+        scrollOurs.push_back((handledMs - wheelMs) + std::max(0.0, polishedMs - updateRequestMs) +
+                             std::max(0.0, syncedMs - syncStartMs));
+        latency.push_back(std::max(0.0, syncedMs - wheelMs));
         wheelMs = 0;
         if (++steps >= kScrollSteps) {
             app.quit();
@@ -152,8 +175,11 @@ int runOurs(QGuiApplication& app, const QJsonObject& page, int expectedBuilds, b
     app.exec();
     std::printf("ttff_ms=%.1f", firstFrameMs);
     if (scroll)
-        std::printf(" scroll_p50_ms=%.2f scroll_p99_ms=%.2f scroll_frames=%zu", percentile(scrollOurs, 0.5),
-                    percentile(scrollOurs, 0.99), scrollOurs.size());
+        std::printf(
+            " scroll_p50_ms=%.2f scroll_p99_ms=%.2f latency_p50_ms=%.2f latency_p99_ms=%.2f "
+            "scroll_frames=%zu",
+            percentile(scrollOurs, 0.5), percentile(scrollOurs, 0.99), percentile(latency, 0.5),
+            percentile(latency, 0.99), scrollOurs.size());
     std::printf("\n");
     return shown ? 0 : 1;
 }
@@ -198,7 +224,7 @@ int runQuick(const QString& kind) {
 }
 
 struct Figures {
-    double ttff = 0, scrollP50 = 0, scrollP99 = 0;
+    double ttff = 0, scrollP50 = 0, scrollP99 = 0, latencyP50 = 0, latencyP99 = 0;
 };
 
 Figures runChild(const QString& variant) {
@@ -212,6 +238,8 @@ Figures runChild(const QString& variant) {
         if (part.startsWith(u"ttff_ms=")) f.ttff = value.toDouble();
         if (part.startsWith(u"scroll_p50_ms=")) f.scrollP50 = value.toDouble();
         if (part.startsWith(u"scroll_p99_ms=")) f.scrollP99 = value.toDouble();
+        if (part.startsWith(u"latency_p50_ms=")) f.latencyP50 = value.toDouble();
+        if (part.startsWith(u"latency_p99_ms=")) f.latencyP99 = value.toDouble();
     }
     return f;
 }
@@ -255,6 +283,11 @@ int main(int argc, char** argv) {
         "scrolling the text list by %d wheel steps of %.0f px, our side per frame: p50 %.2f ms, p99 %.2f "
         "ms\n",
         kScrollSteps, kScrollStepPx, scroll.scrollP50, scroll.scrollP99);
+    std::printf(
+        "  wheel event to end of synchronisation (with the platform's and the renderer's waits): p50 %.2f "
+        "ms, "
+        "p99 %.2f ms\n",
+        scroll.latencyP50, scroll.latencyP99);
     std::printf("result: text_ratio=%.2f grid_ratio=%.2f scroll_our_p99_ms=%.2f\n", textRatio, gridRatio,
                 scroll.scrollP99);
     return 0;
