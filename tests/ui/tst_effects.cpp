@@ -78,6 +78,7 @@ class TestEffects : public QObject {
     void colorFilterFiltersEachPixel();
     void backdropBlurSpreadsAnEdgeBehindTheBox();
     void backdropExcludesTheBoxsOwnContent();
+    void nestedEffectsCompose();
     void effectsUpdateInPlace();
     void softwareRendererDrawsTheContentUnfiltered();
 };
@@ -256,6 +257,35 @@ void TestEffects::backdropExcludesTheBoxsOwnContent() {
     // A second frame looks the same (no feedback of the previous frame).
     t.pump(16);
     QVERIFY2(distance(t.pixel({87, 50}), Qt::white) <= 2, qPrintable(str(t.pixel({87, 50}, false))));
+}
+
+void TestEffects::nestedEffectsCompose() {
+    testing::WidgetTester t({200, 100});
+    SKIP_WITHOUT_GPU(t);
+    // A colour filter inside a backdrop blur inside a shader mask: the filter tints the content red,
+    // the blur leaves the uniform backdrop as it is, the mask fades the whole to the right.
+    t.pumpWidget(make<ColoredBox>(
+        {.color = Qt::white,
+         .child =
+             make<Stack>({.children = {make<Positioned>(
+                              {.left = 0,
+                               .top = 0,
+                               .width = 200,
+                               .height = 100,
+                               .child = make<ShaderMask>(
+                                   {.gradient = Gradient::linear({QColor(0, 0, 0, 255), QColor(0, 0, 0, 0)}),
+                                    .blendMode = BlendMode::dstIn,
+                                    .child = make<BackdropFilter>(
+                                        {.filter = ImageFilter::blur(3, 3),
+                                         .child = make<ColorFiltered>(
+                                             {.colorFilter = ColorFilter::mode(Qt::red, BlendMode::srcIn),
+                                              .child = make<ColoredBox>({.color = Qt::blue})})})})})}})}));
+    const QColor left = t.pixel({1, 50});
+    QVERIFY2(distance(left, QColor(255, 0, 0)) <= 4, qPrintable(str(left)));
+    const QColor middle = t.pixel({100, 50}, false);
+    QVERIFY2(distance(middle, QColor(255, 128, 128)) <= 6, qPrintable(str(middle)));
+    const QColor right = t.pixel({198, 50}, false);
+    QVERIFY2(distance(right, QColor(255, 255, 255)) <= 4, qPrintable(str(right)));
 }
 
 void TestEffects::effectsUpdateInPlace() {

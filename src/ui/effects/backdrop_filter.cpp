@@ -3,6 +3,7 @@
 // over the box, then the box's child drawn on top from a layer of its own.
 #include "ui/effects/effect_layer.h"
 #include "ui/effects/effect_material.h"
+#include "ui/effects/layer_rendering.h"
 #include "ui/qt_private/qt_private.h"
 
 #include <QQuickWindow>
@@ -92,10 +93,17 @@ class BackdropNode : public QSGNode {
     void setSize(const QSizeF& s) {
         size = s;
         contentQuad_.setRect(QRectF(QPointF(0, 0), s));
-        downPass_.setRect(QRectF(QPointF(0, 0), s));
     }
 
     void preprocess() override {
+        if (renderLayer(content_)) contentQuad_.markDirty(DirtyMaterial);
+        // Drawn into another effect's layer, the box has no backdrop of its own: the window
+        // behind it would hold that very layer.
+        if (insideLayerRender()) {
+            downPass_.setRect(QRectF());
+            return;
+        }
+        downPass_.setRect(QRectF(QPointF(0, 0), size));
         // The box's area in the coordinates of the backdrop's root, taken from the transform nodes
         // now (an ancestor may have scrolled or moved without the box painting again).
         QMatrix4x4 toRoot;
@@ -110,7 +118,10 @@ class BackdropNode : public QSGNode {
         const QRectF grown =
             area.adjusted(-3 * sigmaX / dpr, -3 * sigmaY / dpr, 3 * sigmaX / dpr, 3 * sigmaY / dpr)
                 .intersected(sourceBounds);
-        if (grown.isEmpty() || area.isEmpty()) return;
+        if (grown.isEmpty() || area.isEmpty()) {
+            downPass_.setRect(QRectF());
+            return;
+        }
         const double reduceX = sigmaX > maxTexelSigma ? maxTexelSigma / sigmaX : 1.0;
         const double reduceY = sigmaY > maxTexelSigma ? maxTexelSigma / sigmaY : 1.0;
         const QSize pixels(std::max(1, int(std::ceil(grown.width() * dpr * reduceX))),
@@ -138,12 +149,11 @@ class BackdropNode : public QSGNode {
 
         blocked_ = true;
         markDirty(DirtySubtreeBlocked);
-        const bool backdropChanged = qt_private::updateLayer(backdrop_);
+        const bool backdropChanged = renderLayer(backdrop_);
         blocked_ = false;
         markDirty(DirtySubtreeBlocked);
         if (backdropChanged) acrossPass_.markDirty(DirtyMaterial);
-        if (qt_private::updateLayer(across_)) downPass_.markDirty(DirtyMaterial);
-        if (qt_private::updateLayer(content_)) contentQuad_.markDirty(DirtyMaterial);
+        if (renderLayer(across_)) downPass_.markDirty(DirtyMaterial);
     }
 
   private:
@@ -176,9 +186,17 @@ void RenderBackdropFilter::setFilter(const ImageFilter& filter) {
 void RenderBackdropFilter::layeringRefreshed() {
     QQuickItem* wanted = drawsThroughLayer() && window() ? window()->contentItem() : nullptr;
     if (wanted == backdropSource_) return;
-    if (backdropSource_) qt_private::unrefEffectSource(backdropSource_, false);
+    if (backdropSource_) {
+        qt_private::unrefEffectSource(backdropSource_, false);
+        disconnect(backdropSource_, nullptr, this, nullptr);
+    }
     backdropSource_ = wanted;
-    if (backdropSource_) qt_private::refEffectSource(backdropSource_, false);
+    if (backdropSource_) {
+        qt_private::refEffectSource(backdropSource_, false);
+        // The backdrop's bounds limit the margin read around the box.
+        connect(backdropSource_, &QQuickItem::widthChanged, this, &QQuickItem::update);
+        connect(backdropSource_, &QQuickItem::heightChanged, this, &QQuickItem::update);
+    }
 }
 
 QSGNode* RenderBackdropFilter::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

@@ -1,6 +1,7 @@
 #include "ui/effects/effect_layer.h"
 
 #include "ui/effects/effect_material.h"
+#include "ui/effects/layer_rendering.h"
 #include "ui/foundation/debug.h"
 #include "ui/painting/decoration_kernels.h"
 #include "ui/painting/scene_graph.h"
@@ -85,7 +86,7 @@ class ContentEffectNode : public QSGGeometryNode {
         delete gradientTexture_;
     }
     void preprocess() override {
-        if (qt_private::updateLayer(layer_)) markDirty(DirtyMaterial);
+        if (renderLayer(layer_)) markDirty(DirtyMaterial);
     }
 
     QSGDynamicTexture* layer_;

@@ -69,7 +69,9 @@ class RenderEffectLayer : public RenderLayeredBox {
 // Blurs what is already painted behind the box (within its bounds) with a Gaussian of the
 // filter's sigmas (logical pixels), then draws its child on top. The backdrop is everything the
 // window draws under the box's area except the box's own subtree. Content painted later than the
-// box (above it) is part of the backdrop too; it is drawn over the result anyway.
+// box (above it) is part of the backdrop too; it is drawn over the result anyway. Inside another
+// effect's layer (a backdrop blur under a shader mask, say) the box draws no backdrop, only its
+// child. Beyond the window's edges the blur reads by the filter's tile mode.
 class RenderBackdropFilter : public RenderLayeredBox {
   public:
     explicit RenderBackdropFilter(ImageFilter filter);
