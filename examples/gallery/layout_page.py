@@ -2,7 +2,7 @@
 
 from kivo import Control
 from kivo.controls import (AnimatedSwitcher, Card, Column, Container, GridView, ListView, ResponsiveRow,
-                           Row, SafeArea, Stack, Text, TransparentPointer)
+                           Row, SafeArea, ShaderMask, Stack, Text, TransparentPointer)
 
 from common import EventLog, grid, section
 
@@ -54,8 +54,31 @@ def build(log: EventLog) -> Control:
     tiles = GridView(*[tile(str(i), SWATCH[i % 4], width=None, height=None) for i in range(60)],
                      runs_count=5, max_extent=None, spacing=8, run_spacing=8, height=220)
 
+    stripes = Row(*[Container(bgcolor=["#e53935", "#fdd835", "#43a047", "#1e88e5", "#8e24aa"][i % 5],
+                              width=22, height=120) for i in range(10)], spacing=0)
+    frosted = Stack(stripes,
+                    Container(Text("Frosted", theme_style="titleMedium"), blur=8, bgcolor="#66ffffff",
+                              border_radius=16, padding=12, left=30, top=25, width=160, height=70),
+                    width=220, height=120)
+    rainbow = {"type": "linear", "colors": ["#e53935", "#fdd835", "#1e88e5"]}
+    fade = {"type": "linear", "begin": {"x": 0, "y": -1}, "end": {"x": 0, "y": 1},
+            "colors": ["#ff000000", "#00000000"]}
+    effects = section(
+        "Effects",
+        Row(frosted,
+            Column(ShaderMask(Text("Gradient text", theme_style="headlineMedium", weight="bold"),
+                              shader=rainbow, blend_mode="srcIn"),
+                   ShaderMask(Row(*[tile(str(i), SWATCH[i % 4], width=40) for i in range(5)], spacing=4),
+                              shader=fade, blend_mode="dstIn"),
+                   Container(Row(*[tile(str(i), SWATCH[i % 4], width=40) for i in range(5)], spacing=4),
+                             color_filter={"color": "#ffb74d", "blend_mode": "modulate"}),
+                   spacing=8),
+            spacing=16, wrap=True),
+        note="A blurred backdrop, gradient masks (srcIn, dstIn) and a colour filter (modulate).")
+
     return Column(
         grid(
+            effects,
             section("Containers", clicks, tap_down, Row(grower, growing, spacing=16,
                                                         vertical_alignment="center"),
                     note="Ink, tap-down positions and animated changes."),

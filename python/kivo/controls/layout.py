@@ -167,6 +167,8 @@ class Container(_Fixed):
     url_target = Attr("urltarget")
     animate = Attr("animate", "json")
     ignore_interactions = Attr("ignoreinteractions", bool)
+    blur = Attr("blur", "json")
+    color_filter = Attr("colorfilter", "json")
 
     def __init__(self, content: Control | None = None, **kwargs: Any):
         super().__init__(**kwargs)

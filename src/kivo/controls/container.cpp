@@ -1,15 +1,21 @@
 // Container: a decorated box around its content child, with padding, margin, alignment and size;
 // it can be clicked, pressed, long-pressed and hovered, with or without ink, and animate its
-// changes. Wire type "container".
+// changes. "colorFilter" filters the container's painting (decoration and content); "blur" blurs
+// what lies behind the container (a backdrop blur, clipped to its border radius) before the
+// container paints on top. Both effects need a GPU scene graph: under the software renderer the
+// container is drawn without them. Wire type "container".
 #include "ui/widgets/container.h"
 #include "kivo/controls/control_context.h"
 #include "kivo/utils/animations.h"
 #include "kivo/utils/box_decoration.h"
+#include "kivo/utils/filters.h"
 #include "kivo/utils/keyword_tables.h"
 #include "ui/foundation/debug.h"
 #include "ui/material/ink_well.h"
 #include "ui/material/material.h"
 #include "ui/widgets/animated/animated_container.h"
+#include "ui/widgets/clip.h"
+#include "ui/widgets/effect_layers.h"
 #include "ui/widgets/gesture_detector.h"
 #include "ui/widgets/listener.h"
 #include "ui/widgets/mouse_region.h"
@@ -35,6 +41,8 @@ struct ContainerAttrs {
     bool ignoreInteractions = false;
     std::optional<ImplicitAnimationDetails> animate;
     bool onAnimationEnd = false;
+    std::optional<ui::ImageFilter> blur;
+    std::optional<ui::ColorFilter> colorFilter;
 
     bool hasHandlers() const { return onClick || onTapDown || onLongPress || onHover || !url.isEmpty(); }
     bool tappable() const { return onClick || onTapDown || !url.isEmpty(); }
@@ -78,7 +86,10 @@ ContainerAttrs read(const AttrReader& a) {
             .inkColor = a.color(u"inkcolor"),
             .ignoreInteractions = a.flag(u"ignoreinteractions", false),
             .animate = a.json(u"animate", animationFromJSON),
-            .onAnimationEnd = a.flag(u"onanimationend", false)};
+            .onAnimationEnd = a.flag(u"onanimationend", false),
+            .blur = a.json(u"blur", [](const QJsonValue& v) { return blurImageFilterFromJSON(v); }),
+            .colorFilter = a.json(u"colorfilter",
+                                  [scheme](const QJsonValue& v) { return colorFilterFromJSON(v, scheme); })};
 }
 
 QString tapEventData(const ui::TapDownDetails& d) {
@@ -207,6 +218,16 @@ ui::WidgetPtr buildContainer(const ControlContext& c) {
     ui::WidgetPtr content = c.buildChildNamed(u"content");
     ui::WidgetPtr result = at.hasHandlers() && at.ink && !c.disabled() ? inkForm(c, at, std::move(content))
                                                                        : plainForm(c, at, std::move(content));
+    if (at.colorFilter)
+        result = ui::make<ui::ColorFiltered>({.colorFilter = *at.colorFilter, .child = std::move(result)});
+    if (at.blur && !at.blur->isIdentity()) {
+        result = ui::make<ui::BackdropFilter>({.filter = *at.blur, .child = std::move(result)});
+        if (at.decoration.borderRadius)
+            result = ui::make<ui::ClipRRect>(
+                {.borderRadius = *at.decoration.borderRadius, .child = std::move(result)});
+        else
+            result = ui::make<ui::ClipRect>({.child = std::move(result)});
+    }
     if (at.ignoreInteractions) result = ui::make<ui::IgnorePointer>({.child = std::move(result)});
     return c.constrained(std::move(result));
 }

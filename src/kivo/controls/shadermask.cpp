@@ -1,11 +1,13 @@
 // Shader mask: its content under a gradient mask, clipped to "borderRadius" when given. The
-// toolkit has no offscreen layer to compose a subtree with a shader, so the gradient and blend
-// mode are read and checked but the content is drawn unmasked. Wire type "shadermask".
+// gradient ("shader") is painted over the content's own pixels with "blendMode" (default
+// modulate; every blend mode is supported). The mask needs a GPU scene graph: under the software
+// renderer the content is drawn unmasked. Wire type "shadermask".
 #include "kivo/controls/control_context.h"
 #include "kivo/controls/error_control.h"
 #include "kivo/utils/keyword_tables.h"
 #include "ui/foundation/debug.h"
 #include "ui/widgets/clip.h"
+#include "ui/widgets/effect_layers.h"
 
 namespace kivo::controls {
 
@@ -29,7 +31,8 @@ ui::WidgetPtr buildShaderMask(const ControlContext& c) {
     ui::debugPrint(QStringLiteral("ShaderMask build: ") + c.id());
     const ShaderMaskAttrs at = read(c.attrs());
     if (!at.shader) return ui::make<ErrorControl>(QStringLiteral("ShaderMask.shader must be provided"));
-    ui::WidgetPtr content = c.buildChildNamed(u"content");
+    ui::WidgetPtr content = ui::make<ui::ShaderMask>(
+        {.gradient = *at.shader, .blendMode = at.blendMode, .child = c.buildChildNamed(u"content")});
     if (at.borderRadius)
         content = ui::make<ui::ClipRRect>({.borderRadius = *at.borderRadius, .child = std::move(content)});
     return c.constrained(std::move(content));

@@ -5,8 +5,11 @@
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
+#include <QSize>
 
 class QQuickItem;
+class QSGDynamicTexture;
 class QSGGeometry;
 class QSGNode;
 
@@ -36,5 +39,29 @@ bool setClipNodeGeometry(QQuickItem* item, QSGGeometry* geometry, const QRectF& 
 // Gives `item` the Qt accessibility role, name and description that assistive technology reads.
 void setAccessibleAnnotation(QQuickItem* item, QAccessible::Role role, const QString& name,
                              const QString& description);
+
+// ---- offscreen layers (what an item draws rendered into a texture) ----
+
+// Makes `item` a source of an effect: its subtree gets a root node of its own that a layer can
+// render, and with `hide` it is no longer drawn in the window (only through layers). Each ref is
+// undone by one unref with the same `hide`. Call on the GUI thread, outside updatePaintNode.
+void refEffectSource(QQuickItem* item, bool hide);
+void unrefEffectSource(QQuickItem* item, bool hide);
+// The node that stands for `item` in the scene graph (what a layer renders once the item is an
+// effect source). Call from updatePaintNode.
+QSGNode* itemNode(QQuickItem* item);
+
+// A new layer texture of `owner`'s window (null without a render context or under the software
+// renderer). Call from updatePaintNode of `owner`; delete it on the render thread (with the node
+// that holds it).
+QSGDynamicTexture* createLayer(QQuickItem* owner);
+// Points `layer` at the subtree below `node` (the first root node found going down through first
+// children: an effect source's item node, or a root node made by the caller), rendering `rect` of
+// its coordinates into a texture of `pixelSize` with `devicePixelRatio`. Live: the layer renders
+// again when the subtree changed and updateLayer is called.
+void setLayerSource(QSGDynamicTexture* layer, QSGNode* node, const QRectF& rect, QSize pixelSize,
+                    double devicePixelRatio);
+// Renders `layer` now if it is out of date; returns whether it did. Call from QSGNode::preprocess.
+bool updateLayer(QSGDynamicTexture* layer);
 
 }  // namespace ui::qt_private

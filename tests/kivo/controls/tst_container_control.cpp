@@ -1,10 +1,16 @@
 #include "kivo/support/shell_harness.h"
+#include "ui/effects/effect_layer.h"
+#include "ui/widgets/clip.h"
+#include "ui/widgets/effect_layers.h"
 
 #include <QJsonDocument>
 #include <QtTest>
 
 using namespace kivo;
 using namespace kivo::test;
+
+Q_DECLARE_METATYPE(std::optional<ui::ImageFilter>)
+Q_DECLARE_METATYPE(std::optional<ui::ColorFilter>)
 
 namespace {
 
@@ -46,6 +52,8 @@ class TestContainerControl : public QObject {
     void inkSplashesWhilePressed();
     void cursorIsTheHandOnlyWhenClickable();
     void animateTweensTheColourAndReportsTheEnd();
+    void blurAndColorFilterWrapTheContainer_data();
+    void blurAndColorFilterWrapTheContainer();
 };
 
 void TestContainerControl::gesturesSendTheirEvents_data() {
@@ -192,6 +200,53 @@ void TestContainerControl::animateTweensTheColourAndReportsTheEnd() {
     QCOMPARE(h.tester().pixel(at), QColor(255, 0, 0));
     QCOMPARE(h.tester().rectOf(ui::ValueKey(QStringLiteral("box"))).width(), 200.0);
     QCOMPARE(boxEvents(h), Events{ev("animation_end", "container")});
+}
+
+void TestContainerControl::blurAndColorFilterWrapTheContainer_data() {
+    QTest::addColumn<QJsonObject>("attrs");
+    QTest::addColumn<std::optional<ui::ImageFilter>>("blur");
+    QTest::addColumn<bool>("roundClip");
+    QTest::addColumn<std::optional<ui::ColorFilter>>("filter");
+    using Blur = std::optional<ui::ImageFilter>;
+    using Filter = std::optional<ui::ColorFilter>;
+    QTest::newRow("neither") << QJsonObject{} << Blur{} << false << Filter{};
+    QTest::newRow("blur of both axes")
+        << QJsonObject{{"blur", "6"}} << Blur{ui::ImageFilter::blur(6, 6)} << false << Filter{};
+    QTest::newRow("blur with a tile mode, clipped to the radius")
+        << QJsonObject{{"blur", R"({"sigma_x": 3, "sigma_y": 8, "tile_mode": "mirror"})"},
+                       {"borderradius", "12"}}
+        << Blur{ui::ImageFilter::blur(3, 8, ui::TileMode::mirror)} << true << Filter{};
+    QTest::newRow("a zero blur is no blur") << QJsonObject{{"blur", "[0, 0]"}} << Blur{} << false << Filter{};
+    QTest::newRow("colour filter")
+        << QJsonObject{{"colorfilter", R"({"color": "#80ff0000", "blend_mode": "multiply"})"}} << Blur{}
+        << false << Filter{ui::ColorFilter::mode(QColor(255, 0, 0, 0x80), ui::BlendMode::multiply)};
+    QTest::newRow("both") << QJsonObject{{"blur", "2"},
+                                         {"colorfilter", R"({"color": "#ff0000", "blend_mode": "srcIn"})"}}
+                          << Blur{ui::ImageFilter::blur(2, 2)} << false
+                          << Filter{ui::ColorFilter::mode(QColor(255, 0, 0), ui::BlendMode::srcIn)};
+}
+
+void TestContainerControl::blurAndColorFilterWrapTheContainer() {
+    QFETCH(QJsonObject, attrs);
+    QFETCH(std::optional<ui::ImageFilter>, blur);
+    QFETCH(bool, roundClip);
+    QFETCH(std::optional<ui::ColorFilter>, filter);
+    ShellHarness h;
+    h.start(pageWithBox(attrs));
+    auto& t = h.tester();
+    ui::Element* backdrop = t.findByType<ui::BackdropFilter>();
+    QCOMPARE(backdrop != nullptr, blur.has_value());
+    if (blur) QCOMPARE(static_cast<const ui::BackdropFilter&>(backdrop->widget()).filter, *blur);
+    QCOMPARE(t.findByType<ui::ClipRRect>() != nullptr, roundClip);
+    ui::Element* filtered = t.findByType<ui::ColorFiltered>();
+    QCOMPARE(filtered != nullptr, filter.has_value());
+    if (filter) QCOMPARE(static_cast<const ui::ColorFiltered&>(filtered->widget()).colorFilter, *filter);
+    // One layered render box per effect; the software renderer keeps the content out of layers.
+    const std::vector<ui::RenderLayeredBox*> layered = t.renderBoxesOfType<ui::RenderLayeredBox>();
+    QCOMPARE(int(layered.size()), int(blur.has_value()) + int(filter.has_value()));
+    for (const ui::RenderLayeredBox* b : layered) QVERIFY(!b->drawsThroughLayer());
+    // The software renderer draws the container without the effects.
+    QCOMPARE(t.pixel(centreOf(h)), QColor(0, 0, 255));
 }
 
 QTEST_MAIN(TestContainerControl)

@@ -1,10 +1,14 @@
 #include "kivo/support/shell_harness.h"
+#include "ui/effects/effect_layer.h"
 #include "ui/rendering/render_box.h"
+#include "ui/widgets/effect_layers.h"
 #include "ui/widgets/scroll/single_child_scroll_view.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(ui::BlendMode)
 
 using namespace kivo;
 using namespace kivo::test;
@@ -67,6 +71,8 @@ class TestLayoutControls : public QObject {
     void transparentPointerLetsTheHitThrough();
     void animatedSwitcherRunsTheTransitionOnANewContent();
     void shaderMaskClipsToItsRadius();
+    void shaderMaskMasksItsContent_data();
+    void shaderMaskMasksItsContent();
     void cardVariantsDrawTheirSurfaces();
 };
 
@@ -374,6 +380,37 @@ void TestLayoutControls::shaderMaskClipsToItsRadius() {
     const ui::RenderBox* content = h.tester().renderBoxByKey(ui::ValueKey("a"));
     QVERIFY(h.tester().hitTest(QPointF(50, 50)).contains(content));
     QVERIFY(!h.tester().hitTest(QPointF(2, 2)).contains(content));
+}
+
+void TestLayoutControls::shaderMaskMasksItsContent_data() {
+    QTest::addColumn<QJsonObject>("attrs");
+    QTest::addColumn<ui::BlendMode>("mode");
+    QTest::newRow("modulate by default") << QJsonObject{} << ui::BlendMode::modulate;
+    QTest::newRow("dstIn") << QJsonObject{{"blendmode", "dstIn"}} << ui::BlendMode::dstIn;
+    QTest::newRow("srcATop") << QJsonObject{{"blendmode", "srcATop"}} << ui::BlendMode::srcATop;
+}
+
+void TestLayoutControls::shaderMaskMasksItsContent() {
+    QFETCH(QJsonObject, attrs);
+    QFETCH(ui::BlendMode, mode);
+    attrs.insert("shader",
+                 json(QJsonObject{{"type", "linear"}, {"colors", QJsonArray{"#ff0000", "#0000ff"}}}));
+    ShellHarness h;
+    h.start(pageWithView({record("m", "view", "shadermask", {"a"}, attrs),
+                          named(box("a", "m", 100, 100, {{"bgcolor", "#00ff00"}}), "content")},
+                         {}, noPadding()));
+    ui::Element* e = h.tester().findByType<ui::ShaderMask>();
+    QVERIFY(e);
+    const auto& mask = static_cast<const ui::ShaderMask&>(e->widget());
+    QCOMPARE(mask.blendMode, mode);
+    QCOMPARE(mask.gradient.colors, (QList<QColor>{QColor(255, 0, 0), QColor(0, 0, 255)}));
+    // The content is drawn through the mask's layer box.
+    const ui::RenderBox* layer = h.tester().renderBoxByKey(ui::ValueKey("a"));
+    while (layer && !dynamic_cast<const ui::RenderEffectLayer*>(layer)) layer = layer->parentBox();
+    QVERIFY(layer);
+    QCOMPARE(static_cast<const ui::RenderEffectLayer*>(layer)->maskBlendMode(), mode);
+    // The software renderer draws the content unmasked.
+    QCOMPARE(h.tester().pixel(QPointF(50, 50)), QColor(0, 255, 0));
 }
 
 void TestLayoutControls::cardVariantsDrawTheirSurfaces() {
