@@ -159,8 +159,15 @@ class PageControlState : public ui::State<PageControl> {
                                                                 : ui::material::Brightness::dark)
                 : ui::ios::cupertinoThemeFromMaterial(*active);
         app = ui::make<ui::ios::CupertinoTheme>({.data = cupertino, .child = app});
+        // Theme changes of a shown page animate. The page's first content (the registration's
+        // answer) takes its theme at once: a new key gives the theme a fresh state, so the
+        // application does not fade in from the default theme and its controls see no change.
+        const bool hasContent = !page.childIds().isEmpty();
         app = ui::make<ui::material::AnimatedTheme>(
-            {.data = active, .duration = std::chrono::milliseconds(200), .child = app});
+            {.key = ui::ValueKey(hasContent ? QStringLiteral("content") : QStringLiteral("empty")),
+             .data = active,
+             .duration = std::chrono::milliseconds(200),
+             .child = app});
         return ui::make<KivoAppContext>({.themeMode = settings.themeMode, .child = app});
     }
 

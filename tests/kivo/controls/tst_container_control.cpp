@@ -52,6 +52,7 @@ class TestContainerControl : public QObject {
     void inkSplashesWhilePressed();
     void cursorIsTheHandOnlyWhenClickable();
     void animateTweensTheColourAndReportsTheEnd();
+    void animateReportsNothingWithoutAChange();
     void blurAndColorFilterWrapTheContainer_data();
     void blurAndColorFilterWrapTheContainer();
 };
@@ -247,6 +248,27 @@ void TestContainerControl::blurAndColorFilterWrapTheContainer() {
     for (const ui::RenderLayeredBox* b : layered) QVERIFY(!b->drawsThroughLayer());
     // The software renderer draws the container without the effects.
     QCOMPARE(t.pixel(centreOf(h)), QColor(0, 0, 255));
+}
+
+void TestContainerControl::animateReportsNothingWithoutAChange() {
+    ShellHarness h;
+    const QJsonObject page{{"thememode", "light"}, {"theme", R"({"color_scheme_seed": "#4a5fc1"})"}};
+    QJsonObject controls = pageWithView({record("box", "view", "container", {},
+                                                {{"width", "80"},
+                                                 {"height", "40"},
+                                                 {"bgcolor", "tertiary"},
+                                                 {"animate", "400"},
+                                                 {"onanimationend", "true"}})},
+                                        page);
+    h.start(controls);
+    h.settle(1000);
+    QCOMPARE(boxEvents(h), Events{});
+    // the page rebuilds (another page attribute changes): the box's values stay, nothing animates
+    h.updateProps("page", {{"title", "Other"}});
+    h.settle(1000);
+    h.updateProps("view", {{"padding", "8"}});
+    h.settle(1000);
+    QCOMPARE(boxEvents(h), Events{});
 }
 
 QTEST_MAIN(TestContainerControl)
