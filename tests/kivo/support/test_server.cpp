@@ -125,9 +125,9 @@ QList<QJsonObject> TestServer::receivedWithAction(const QString& action) const {
 }
 
 QJsonObject TestServer::waitFor(const QString& action, int count, int timeoutMs) {
-    QTest::qWaitFor([&] { return receivedWithAction(action).size() >= count; }, timeoutMs);
-    const auto list = receivedWithAction(action);
-    return list.size() >= count ? list[count - 1] : QJsonObject();
+    if (!QTest::qWaitFor([&] { return receivedWithAction(action).size() >= count; }, timeoutMs))
+        return QJsonObject();
+    return receivedWithAction(action)[count - 1];
 }
 
 QString TestServer::envelope(const QString& action, const QJsonValue& payload) {
