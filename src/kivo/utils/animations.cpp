@@ -6,6 +6,8 @@
 
 #include <QJsonObject>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace kivo {
@@ -61,7 +63,23 @@ const NamedCurve kCurves[] = {
     {"slowmiddle", &ui::Curves::slowMiddle},
 };
 
+// A JSON number without a fraction (and not too large to have one).
+bool isWholeNumber(const QJsonValue& v) {
+    return v.isDouble() && std::isfinite(v.toDouble()) && std::trunc(v.toDouble()) == v.toDouble();
+}
+
+// A count of microseconds as a duration, at most a century either way.
+Duration clampedDuration(long double microseconds) {
+    if (std::isnan(microseconds)) return Duration(0);
+    constexpr long double century = 100.0L * 365.25L * 86'400'000'000.0L;
+    return Duration(static_cast<Duration::rep>(std::llround(std::clamp(microseconds, -century, century))));
+}
+
 }  // namespace
+
+Duration durationFromMilliseconds(long double milliseconds) {
+    return clampedDuration(milliseconds * 1000);
+}
 
 std::optional<ui::Curve> parseCurve(const std::optional<QString>& text, std::optional<ui::Curve> def) {
     if (!text) return def;
@@ -76,25 +94,22 @@ std::optional<ImplicitAnimationDetails> animationFromJSON(const QJsonValue& json
     if (isAbsent(json) || (json.isBool() && !json.toBool())) return std::nullopt;
     if (json.isBool()) return ImplicitAnimationDetails{std::chrono::seconds(1), ui::Curves::linear};
     if (json.isDouble()) {
-        const double n = json.toDouble();
-        if (n != static_cast<double>(static_cast<qint64>(n)))
+        if (!isWholeNumber(json))
             throw ParseError(
                 ParseError::Kind::type,
                 QStringLiteral("An animation must be whole milliseconds, true or an object, got %1")
                     .arg(describeJson(json)));
-        return ImplicitAnimationDetails{std::chrono::milliseconds(static_cast<qint64>(n)),
-                                        ui::Curves::linear};
+        return ImplicitAnimationDetails{durationFromMilliseconds(json.toDouble()), ui::Curves::linear};
     }
     if (json.isObject()) {
         const QJsonObject o = json.toObject();
         const QJsonValue duration = o.value(u"duration");
-        if (!duration.isDouble() ||
-            duration.toDouble() != static_cast<double>(static_cast<qint64>(duration.toDouble())))
+        if (!isWholeNumber(duration))
             throw ParseError(ParseError::Kind::type,
                              QStringLiteral("An animation's \"duration\" must be whole milliseconds, got %1")
                                  .arg(describeJson(duration)));
         return ImplicitAnimationDetails{
-            std::chrono::milliseconds(static_cast<qint64>(duration.toDouble())),
+            durationFromMilliseconds(duration.toDouble()),
             *parseCurve(jsonText(o.value(u"curve"), u"curve"), ui::Curves::linear)};
     }
     throw ParseError(ParseError::Kind::type,
@@ -120,14 +135,14 @@ std::optional<AnimationStyle> parseAnimationStyle(const Control& control) {
 }
 
 std::optional<Duration> durationFromJSON(const QJsonValue& json) {
-    using namespace std::chrono;
     if (isAbsent(json)) return std::nullopt;
-    if (!json.isObject()) return Duration(milliseconds(parseInt(json, qint64(0))));
+    if (!json.isObject()) return durationFromMilliseconds(parseInt(json, qint64(0)));
     const QJsonObject o = json.toObject();
-    auto part = [&o](QStringView key) { return parseInt(o.value(key), qint64(0)); };
-    return Duration(hours(24 * part(u"days")) + hours(part(u"hours")) + minutes(part(u"minutes")) +
-                    seconds(part(u"seconds")) + milliseconds(part(u"milliseconds")) +
-                    microseconds(part(u"microseconds")));
+    // Summed as real numbers: each part may be as large as an integer goes.
+    auto part = [&o](QStringView key) { return static_cast<long double>(parseInt(o.value(key), qint64(0))); };
+    return clampedDuration(part(u"days") * 86'400'000'000 + part(u"hours") * 3'600'000'000 +
+                           part(u"minutes") * 60'000'000 + part(u"seconds") * 1'000'000 +
+                           part(u"milliseconds") * 1'000 + part(u"microseconds"));
 }
 
 std::optional<Duration> durationFromString(const std::optional<QString>& text) {

@@ -15,6 +15,10 @@ class Control;
 
 using Duration = std::chrono::microseconds;
 
+// A count of milliseconds from outside as a duration. Beyond a century (either way) it is taken as
+// a century, so that the clocks' arithmetic, down to nanoseconds, stays in range whatever arrives.
+Duration durationFromMilliseconds(long double milliseconds);
+
 // One of the 41 easing curve names ("easeInOut", "fastOutSlowIn", ...), letter case ignored;
 // anything else ("linear" included) gives `def`.
 std::optional<ui::Curve> parseCurve(const std::optional<QString>& text,

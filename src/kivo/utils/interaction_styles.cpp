@@ -1,6 +1,7 @@
 #include "kivo/utils/interaction_styles.h"
 
 #include "kivo/utils/alignment.h"
+#include "kivo/utils/animations.h"
 #include "kivo/utils/attr_json.h"
 #include "kivo/utils/borders.h"
 #include "kivo/utils/edge_insets.h"
@@ -114,7 +115,7 @@ ButtonStyle buttonStyleFromJSON(const ColorScheme* theme, const QJsonValue& json
         member(o, u"text_style"), [theme](const QJsonValue& v) { return textStyleFromJson(theme, v); });
     style.mouseCursor = cursors(member(o, u"mouse_cursor"));
     if (const QJsonValue ms = member(o, u"animation_duration"); !isAbsent(ms))
-        style.animationDuration = std::chrono::milliseconds(parseInt(ms, qint64(0)));
+        style.animationDuration = durationFromMilliseconds(parseInt(ms, qint64(0)));
     style.alignment = alignmentOf(member(o, u"alignment"));
     if (const QJsonValue f = member(o, u"enable_feedback"); !isAbsent(f)) style.enableFeedback = parseBool(f);
     style.visualDensity = parseVisualDensity(jsonText(member(o, u"visual_density"), u"visual_density"));

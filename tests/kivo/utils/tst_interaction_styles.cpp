@@ -195,6 +195,9 @@ void TestInteractionStyles::implicitAnimations() {
     const auto object = animationFromJSON(json(R"({"duration": 500, "curve": "easeOut"})"));
     QCOMPARE(object->duration, Duration(milliseconds(500)));
     QVERIFY(sameCurve(object->curve, ui::Curves::easeOut));
+    // Whole numbers past any integer are no fault: the longest duration there is.
+    for (const char* huge : {"7.6e50", R"({"duration": -1e300})"})
+        QCOMPARE(qAbs(animationFromJSON(json(huge))->duration.count()), 100LL * 36'525 * 864'000'000);
     QVERIFY(!animationFromJSON(json("null")));
     QVERIFY(!animationFromJSON(json("false")));
     for (const char* bad : {R"("fast")", R"({"curve": "ease"})", R"({"duration": "500"})", "[1]", "2.5"}) {
@@ -223,6 +226,13 @@ void TestInteractionStyles::durations_data() {
         << R"({"days": 1, "hours": 1, "minutes": 1, "seconds": 1, "milliseconds": 1, "microseconds": 1})"
         << qint64(86'400'000'000 + 3'600'000'000 + 60'000'000 + 1'000'000 + 1'000 + 1);
     QTest::newRow("a text number") << R"("250")" << qint64(250'000);
+    // Beyond a century either way: a century, so that no clock overflows on it.
+    const qint64 century = 100LL * 36'525 * 864'000'000;
+    QTest::newRow("the largest integer") << "9223372036854775807" << century;
+    QTest::newRow("the smallest integer") << "-9223372036854775808" << -century;
+    QTest::newRow("a part that overflows when scaled") << R"({"days": 9223372036854775807})" << century;
+    QTest::newRow("parts that overflow when summed")
+        << R"({"hours": 9223372036854775807, "minutes": 9223372036854775807})" << century;
 }
 
 void TestInteractionStyles::durations() {
