@@ -55,6 +55,8 @@ class TestFlex : public QObject {
     void textDirectionScopeIsFollowedAndTracked();
     void settingsReachTheRenderBoxWhole_data();
     void settingsReachTheRenderBoxWhole();
+    void hitsTheChildUnderThePointer_data();
+    void hitsTheChildUnderThePointer();
 };
 
 void TestFlex::mainAxisAlignment_data() {
@@ -372,6 +374,64 @@ void TestFlex::settingsReachTheRenderBoxWhole() {
     const QSizeF size = t.sizeOf(ValueKey("flex"));
     QCOMPARE(expected == Axis::horizontal ? size.width() : size.height(),
              (expected == Axis::horizontal ? 100.0 : 70.0) + 6);
+}
+
+void TestFlex::hitsTheChildUnderThePointer_data() {
+    QTest::addColumn<Axis>("axis");
+    QTest::addColumn<MainAxisAlignment>("alignment");
+    QTest::addColumn<double>("spacing");
+    QTest::addColumn<bool>("reversed");  // right to left, or upwards
+    // Positions along the main axis and the child hit there ("-": none), children a 50, b 30, c 20
+    // long in a 300 x 300 window.
+    QTest::addColumn<QString>("probes");
+    using M = MainAxisAlignment;
+    const QString forward = "0:a 49.9:a 50:b 79.9:b 80:c 99.9:c 100:- 299:-";
+    const QString backward = "299:a 250:a 249.9:b 220:b 219.9:c 200:c 199.9:- 0:-";
+    for (Axis axis : {Axis::horizontal, Axis::vertical}) {
+        const char* name = axis == Axis::horizontal ? "row" : "column";
+        QTest::addRow("%s, start", name) << axis << M::start << 0.0 << false << forward;
+        QTest::addRow("%s, reversed", name) << axis << M::start << 0.0 << true << backward;
+        // a at 0, b at 150, c at 280: the gaps hit nothing.
+        QTest::addRow("%s, gaps between", name)
+            << axis << M::spaceBetween << 0.0 << false << "25:a 100:- 150:b 179.9:b 180:- 290:c";
+        // a 0..50, b 40..70, c 60..80: where they overlap the later child is on top.
+        QTest::addRow("%s, overlapping", name)
+            << axis << M::start << -10.0 << false << "5:a 45:b 65:c 75:c 85:-";
+        QTest::addRow("%s, overlapping reversed", name)
+            << axis << M::start << -10.0 << true << "295:a 255:b 235:c 225:c 215:-";
+    }
+}
+
+void TestFlex::hitsTheChildUnderThePointer() {
+    QFETCH(Axis, axis);
+    QFETCH(MainAxisAlignment, alignment);
+    QFETCH(double, spacing);
+    QFETCH(bool, reversed);
+    QFETCH(QString, probes);
+    testing::WidgetTester t({300, 300});
+    const bool horizontal = axis == Axis::horizontal;
+    const FlexSettings settings{
+        .direction = axis,
+        .mainAxisAlignment = alignment,
+        .crossAxisAlignment = CrossAxisAlignment::stretch,
+        .verticalDirection = reversed && !horizontal ? VerticalDirection::up : VerticalDirection::down,
+        .spacing = spacing};
+    WidgetList children{box("a", 50, 50), box("b", 30, 30), box("c", 20, 20)};
+    // Packed without spacing, a zero-length child between b and c moves nothing and hides nothing.
+    if (alignment == MainAxisAlignment::start && spacing == 0)
+        children.insert(children.begin() + 2, box("empty", 0, 0));
+    t.pumpWidget(make<Flex>({.settings = settings, .children = std::move(children)}),
+                 reversed ? TextDirection::rtl : TextDirection::ltr);
+    for (const QString& probe : probes.split(' ')) {
+        const double main = probe.section(':', 0, 0).toDouble();
+        const QString expected = probe.section(':', 1);
+        const HitTestResult hit = t.hitTest(horizontal ? QPointF(main, 150) : QPointF(150, main));
+        QString actual = "-";
+        for (const char* key : {"a", "b", "c", "empty"})
+            if (hit.contains(t.renderBoxByKey(ValueKey(key)))) actual = key;
+        QVERIFY2(actual == expected,
+                 qPrintable(QString("at %1: %2, expected %3").arg(main).arg(actual, expected)));
+    }
 }
 
 QTEST_MAIN(TestFlex)

@@ -10,6 +10,9 @@ namespace {
 double mainOf(Axis a, const QSizeF& s) {
     return a == Axis::horizontal ? s.width() : s.height();
 }
+double mainOf(Axis a, const QPointF& p) {
+    return a == Axis::horizontal ? p.x() : p.y();
+}
 double crossOf(Axis a, const QSizeF& s) {
     return a == Axis::horizontal ? s.height() : s.width();
 }
@@ -63,6 +66,7 @@ FlexFit RenderFlex::fitOf(const RenderBox* child) {
 }
 
 void RenderFlex::performLayout() {
+    childOrder_ = ChildOrder::unknown;
     const BoxConstraints& c = constraints();
     const Axis axis = settings_.direction;
     const bool horizontal = axis == Axis::horizontal;
@@ -195,6 +199,50 @@ void RenderFlex::performLayout() {
         child->setOffset(horizontal ? QPointF(pos, cross) : QPointF(cross, pos));
         pos = flipMain ? pos - between : pos + childMain + between;
     }
+    childOrder_ = orderOfChildren();
+}
+
+void RenderFlex::childrenChanged() {
+    childOrder_ = ChildOrder::unknown;
+}
+
+RenderFlex::ChildOrder RenderFlex::orderOfChildren() const {
+    const Axis axis = settings_.direction;
+    bool ascending = true, descending = true;
+    double lastStart = 0, lastEnd = 0;
+    bool first = true;
+    for (const RenderBox* child : children()) {
+        if (!child->hitsWithinBounds()) return ChildOrder::unknown;
+        const double start = mainOf(axis, child->position()), end = start + mainOf(axis, child->size());
+        if (!first) {
+            ascending = ascending && start >= lastEnd;
+            descending = descending && end <= lastStart;
+        }
+        first = false;
+        lastStart = start;
+        lastEnd = end;
+    }
+    if (ascending) return ChildOrder::ascending;
+    return descending ? ChildOrder::descending : ChildOrder::unknown;
+}
+
+bool RenderFlex::hitTestChildren(HitTestResult& result, const QPointF& position) {
+    if (childOrder_ == ChildOrder::unknown) return RenderBox::hitTestChildren(result, position);
+    const Axis axis = settings_.direction;
+    const double at = mainOf(axis, position);
+    const auto startOf = [axis](const RenderBox* c) { return mainOf(axis, c->position()); };
+    const auto endOf = [axis](const RenderBox* c) {
+        return mainOf(axis, c->position()) + mainOf(axis, c->size());
+    };
+    const auto& kids = children();
+    // The one child whose extent along the main axis holds the position, if any.
+    const auto it = childOrder_ == ChildOrder::ascending
+                        ? std::partition_point(kids.begin(), kids.end(),
+                                               [&](const RenderBox* c) { return endOf(c) <= at; })
+                        : std::partition_point(kids.begin(), kids.end(),
+                                               [&](const RenderBox* c) { return startOf(c) > at; });
+    if (it == kids.end() || startOf(*it) > at || endOf(*it) <= at || !(*it)->isVisible()) return false;
+    return (*it)->hitTest(result, childPosition(*it, position));
 }
 
 double RenderFlex::intrinsic(IntrinsicKind kind, double extent) const {

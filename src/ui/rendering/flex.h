@@ -47,8 +47,11 @@ class RenderFlex : public RenderBox {
     // How far children overflow the main axis after the last layout (0 when they fit).
     double overflow() const { return overflow_; }
 
+    bool hitTestChildren(HitTestResult& result, const QPointF& position) override;
+
   protected:
     void performLayout() override;
+    void childrenChanged() override;
     double computeMinIntrinsicWidth(double height) const override;
     double computeMaxIntrinsicWidth(double height) const override;
     double computeMinIntrinsicHeight(double width) const override;
@@ -60,8 +63,13 @@ class RenderFlex : public RenderBox {
     double intrinsic(IntrinsicKind kind, double extent) const;
     static int flexOf(const RenderBox* child);
     static FlexFit fitOf(const RenderBox* child);
+    // How the laid-out children follow one another along the main axis. Unless unknown, no two
+    // overlap and none is hit outside its box, so a hit needs only the child under the position.
+    enum class ChildOrder { unknown, ascending, descending };
+    ChildOrder orderOfChildren() const;
     FlexSettings settings_;
     double overflow_ = 0.0;
+    ChildOrder childOrder_ = ChildOrder::unknown;
 };
 
 }  // namespace ui

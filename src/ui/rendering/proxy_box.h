@@ -148,6 +148,7 @@ class RenderFractionalTranslation : public RenderProxyBox {
     explicit RenderFractionalTranslation(QPointF translation) : translation_(translation) {}
     void setTranslation(QPointF t);
     bool hitTest(HitTestResult& result, const QPointF& position) override;
+    bool hitsWithinBounds() const override { return false; }
 
   protected:
     void performLayout() override;

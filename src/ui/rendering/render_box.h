@@ -101,6 +101,11 @@ class RenderBox : public QQuickItem {
     virtual bool hitTestChildren(HitTestResult& result, const QPointF& position);
     // Whether the box itself counts as hit at `position` (inside its bounds).
     virtual bool hitTestSelf(const QPointF& position) { return false; }
+    // Whether this box and its subtree are hit only inside its bounds. Boxes that move what they
+    // paint elsewhere (an item transform, a translation of the child) say no.
+    virtual bool hitsWithinBounds() const {
+        return !hasPaintTransform_ && rotation() == 0.0 && scale() == 1.0;
+    }
     // Maps `position` in this box's coordinates into `child`'s coordinates.
     QPointF childPosition(const RenderBox* child, const QPointF& position) const;
     // Hears every event of a pointer whose down hit this box (until its up or cancel), and the
