@@ -1,14 +1,11 @@
 #include "kivo/controls/button_support.h"
 
-#include "kivo/app/kivo_app_services.h"
 #include "kivo/controls/registry.h"
-#include "kivo/platform_services.h"
 #include "kivo/widgets/store_bindings.h"
 #include "ui/foundation/debug.h"
 #include "ui/material/theme_data.h"
 
 #include <QCoreApplication>
-#include <QUrl>
 
 namespace kivo::controls {
 
@@ -40,21 +37,11 @@ ButtonStyleDefaults buttonStyleDefaults(const ui::material::ThemeData& theme, Bu
 
 std::function<void()> pressHandler(const ControlContext& c, const QString& debugPrefix, const QString& url,
                                    const std::optional<QString>& urlTarget, const QString& debugSuffix) {
-    std::weak_ptr<AppServices> services = KivoAppServices::maybeOf(c.buildContext());
-    return [line = debugPrefix + c.id() + debugSuffix, url, target = urlTarget.value_or(QString()), services,
+    return [line = debugPrefix + c.id() + debugSuffix,
+            open = url.isEmpty() ? nullptr : c.urlOpener(url, urlTarget.value_or(QString())),
             click = c.eventSender(QStringLiteral("click"))] {
         ui::debugPrint(line);
-        if (!url.isEmpty()) {
-            if (const AppServicesPtr s = services.lock()) {
-                try {
-                    s->server().platformServices().openWebBrowser(QUrl(url),
-                                                                  WebBrowserOptions{.windowName = target});
-                } catch (const std::exception& e) {
-                    ui::debugPrint(QStringLiteral("Opening ") + url + QStringLiteral(" failed: ") +
-                                   QString::fromUtf8(e.what()));
-                }
-            }
-        }
+        if (open) open();
         click();
     };
 }

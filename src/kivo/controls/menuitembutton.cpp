@@ -1,7 +1,7 @@
 // Menu item button: one choice of a menu or a menu bar, with a label and leading and trailing
 // icons; choosing it closes the menu. Wire type "menuitembutton".
+#include "kivo/controls/button_support.h"
 #include "kivo/controls/control_context.h"
-#include "kivo/controls/menu_support.h"
 #include "kivo/utils/keyword_tables.h"
 #include "ui/foundation/debug.h"
 #include "ui/material/menu_item_button.h"
@@ -20,7 +20,7 @@ struct MenuItemButtonAttrs {
 };
 
 MenuItemButtonAttrs read(const AttrReader& a, const ui::material::ThemeData& theme) {
-    const ButtonStyleDefaults defaults = menuStyleDefaults(theme, false);
+    const ButtonStyleDefaults defaults = buttonStyleDefaults(theme, ButtonFamily::text);
     const ui::material::ColorScheme* scheme = a.colorScheme();
     return {.onClick = a.flag(u"onclick", false),
             .onHover = a.flag(u"onhover", false),
@@ -48,8 +48,8 @@ ui::WidgetPtr buildMenuItemButton(const ControlContext& c) {
         };
     }
     ui::material::MenuItemButton::Args args{.onPressed = onPressed,
-                                            .onHover = enabled && at.onHover ? menuHoverSender(c) : nullptr,
-                                            .onFocusChange = enabled ? menuFocusSender(c) : nullptr,
+                                            .onHover = enabled && at.onHover ? hoverSender(c) : nullptr,
+                                            .onFocusChange = enabled ? focusSender(c) : nullptr,
                                             .style = at.style,
                                             .autofocus = at.autofocus,
                                             .requestFocusOnHover = at.focusOnHover,
@@ -58,7 +58,7 @@ ui::WidgetPtr buildMenuItemButton(const ControlContext& c) {
                                             .leading = c.buildChildNamed(u"leading"),
                                             .child = c.buildChildNamed(u"content"),
                                             .trailing = c.buildChildNamed(u"trailing")};
-    return c.constrained(ui::make<MenuControlFocus>(
+    return c.constrained(ui::make<ControlFocus>(
         {.focus = at.focus, .builder = [args](const std::shared_ptr<ui::FocusNode>& node) -> ui::WidgetPtr {
              ui::material::MenuItemButton::Args own = args;
              own.focusNode = node;

@@ -1,8 +1,8 @@
 // Segmented button: joined segments of which one or several are selected; the selection is kept
 // in "selected" and reported with "change". Wire type "segmentedbutton".
+#include "kivo/controls/button_support.h"
 #include "kivo/controls/control_context.h"
 #include "kivo/controls/error_control.h"
-#include "kivo/controls/menu_support.h"
 #include "kivo/widgets/store_bindings.h"
 #include "ui/foundation/debug.h"
 #include "ui/material/segmented_button.h"
@@ -46,7 +46,7 @@ std::optional<QStringList> selectionFromJson(const QJsonValue& json) {
 }
 
 SegmentedButtonAttrs read(const AttrReader& a, const ui::material::ThemeData& theme) {
-    const ButtonStyleDefaults defaults = menuStyleDefaults(theme, true);
+    const ButtonStyleDefaults defaults = buttonStyleDefaults(theme, ButtonFamily::elevated);
     const ui::material::ColorScheme* scheme = a.colorScheme();
     return {.selected = a.json(u"selected", selectionFromJson).value_or(QStringList()),
             .allowEmptySelection = a.flag(u"allowemptyselection", false),

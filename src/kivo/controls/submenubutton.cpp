@@ -1,7 +1,7 @@
 // Submenu button: a menu row or menu bar button that opens a menu of its "controls" children.
 // Wire type "submenubutton".
+#include "kivo/controls/button_support.h"
 #include "kivo/controls/control_context.h"
-#include "kivo/controls/menu_support.h"
 #include "kivo/utils/keyword_tables.h"
 #include "ui/foundation/debug.h"
 #include "ui/material/menu_bar.h"
@@ -21,7 +21,7 @@ struct SubmenuButtonAttrs {
 };
 
 SubmenuButtonAttrs read(const AttrReader& a, const ui::material::ThemeData& theme) {
-    const ButtonStyleDefaults defaults = menuStyleDefaults(theme, false);
+    const ButtonStyleDefaults defaults = buttonStyleDefaults(theme, ButtonFamily::text);
     const ui::material::ColorScheme* scheme = a.colorScheme();
     return {
         .clipBehavior = a.keyword(u"clipbehavior", ui::Clip::hardEdge),
@@ -56,12 +56,12 @@ ui::WidgetPtr buildSubmenuButton(const ControlContext& c) {
         .enabled = enabled,
         .onOpen = enabled && at.onOpen ? c.eventSender(QStringLiteral("open")) : nullptr,
         .onClose = enabled && at.onClose ? c.eventSender(QStringLiteral("close")) : nullptr,
-        .onHover = enabled && at.onHover ? menuHoverSender(c) : nullptr,
-        .onFocusChange = enabled ? menuFocusSender(c) : nullptr,
+        .onHover = enabled && at.onHover ? hoverSender(c) : nullptr,
+        .onFocusChange = enabled ? focusSender(c) : nullptr,
         .leading = c.buildChildNamed(u"leading"),
         .child = c.buildChildNamed(u"content"),
         .trailing = c.buildChildNamed(u"trailing")};
-    return c.constrained(ui::make<MenuControlFocus>(
+    return c.constrained(ui::make<ControlFocus>(
         {.focus = at.focus, .builder = [args](const std::shared_ptr<ui::FocusNode>& node) -> ui::WidgetPtr {
              ui::material::SubmenuButton::Args own = args;
              own.focusNode = node;
