@@ -93,19 +93,12 @@ qint64 threadCpuNs() {
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(p / 100.0 * double(v.size())));
-    return v[i];
-}
-
 void printDistribution(const char* name, const std::vector<double>& v) {
     double sum = 0;
     for (double x : v) sum += x;
     std::printf("  %-28s n=%zu mean=%.2f p50=%.2f p90=%.2f p99=%.2f max=%.2f ms\n", name, v.size(),
-                v.empty() ? 0.0 : sum / double(v.size()), percentile(v, 50), percentile(v, 90),
-                percentile(v, 99), percentile(v, 100));
+                v.empty() ? 0.0 : sum / double(v.size()), bench::percentile(v, 0.5),
+                bench::percentile(v, 0.9), bench::percentile(v, 0.99), bench::percentile(v, 1.0));
 }
 
 }  // namespace
@@ -187,7 +180,7 @@ int main(int argc, char** argv) {
     printDistribution("frame interval (swap)", intervals);
     printDistribution("our side per frame, CPU", ours);
     printDistribution("our side per frame, wall", oursWall);
-    std::printf("result: p50_ms=%.2f p99_ms=%.2f our_p99_ms=%.2f\n", percentile(intervals, 50),
-                percentile(intervals, 99), percentile(ours, 99));
+    std::printf("result: p50_ms=%.2f p99_ms=%.2f our_p99_ms=%.2f\n", bench::percentile(intervals, 0.5),
+                bench::percentile(intervals, 0.99), bench::percentile(ours, 0.99));
     return 0;
 }

@@ -85,12 +85,6 @@ QJsonObject gridPage() {
     return controls;
 }
 
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
-}
-
 // Our client showing the page; prints "ttff_ms=..." and, with `scroll`, "scroll_p50_ms=...
 // scroll_p99_ms=... latency_p50_ms=... latency_p99_ms=...".
 int runOurs(QGuiApplication& app, const QJsonObject& page, int expectedBuilds, bool scroll) {
@@ -178,8 +172,8 @@ int runOurs(QGuiApplication& app, const QJsonObject& page, int expectedBuilds, b
         std::printf(
             " scroll_p50_ms=%.2f scroll_p99_ms=%.2f latency_p50_ms=%.2f latency_p99_ms=%.2f "
             "scroll_frames=%zu",
-            percentile(scrollOurs, 0.5), percentile(scrollOurs, 0.99), percentile(latency, 0.5),
-            percentile(latency, 0.99), scrollOurs.size());
+            bench::percentile(scrollOurs, 0.5), bench::percentile(scrollOurs, 0.99),
+            bench::percentile(latency, 0.5), bench::percentile(latency, 0.99), scrollOurs.size());
     std::printf("\n");
     return shown ? 0 : 1;
 }
@@ -247,7 +241,7 @@ Figures runChild(const QString& variant) {
 double medianFirstFrame(const QString& variant) {
     std::vector<double> v;
     for (int i = 0; i < kRuns; ++i) v.push_back(runChild(variant).ttff);
-    return percentile(v, 0.5);
+    return bench::percentile(v, 0.5);
 }
 
 }  // namespace

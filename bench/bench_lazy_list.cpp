@@ -33,12 +33,6 @@ ui::RenderLazyViewport* findViewport(QQuickItem* item) {
     return nullptr;
 }
 
-double percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * double(v.size() - 1) + 0.5));
-    return v[i];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,13 +104,14 @@ int main(int argc, char** argv) {
     const int cacheItems = static_cast<int>(2 * 250.0 / std::max(1.0, avgExtent) + 0.5);
     std::printf("%d text items, %d jumps from top to bottom, window 800 x 600\n", kItems, kSteps);
     std::printf("  our side per step (build + layout): p50 %.2f ms, p99 %.2f ms, max %.2f ms\n",
-                percentile(stepMs, 0.5), percentile(stepMs, 0.99), percentile(stepMs, 1.0));
+                bench::percentile(stepMs, 0.5), bench::percentile(stepMs, 0.99),
+                bench::percentile(stepMs, 1.0));
     std::printf("  items visible %d, alive at most %d (visible + cache extent = %d), built in all %d\n",
                 visible, aliveMax, visible + cacheItems, builtTotal);
     std::printf("  reached the last item: %s\n", atEnd ? "yes" : "no");
-    std::printf("  300 steps of 24 px: p50 %.2f ms, p99 %.2f ms, %d items built\n", percentile(smallMs, 0.5),
-                percentile(smallMs, 0.99), built - builtBefore);
-    std::printf("result: our_p99_ms=%.2f alive_max=%d visible=%d built_total=%d\n", percentile(stepMs, 0.99),
-                aliveMax, visible, builtTotal);
+    std::printf("  300 steps of 24 px: p50 %.2f ms, p99 %.2f ms, %d items built\n",
+                bench::percentile(smallMs, 0.5), bench::percentile(smallMs, 0.99), built - builtBefore);
+    std::printf("result: our_p99_ms=%.2f alive_max=%d visible=%d built_total=%d\n",
+                bench::percentile(stepMs, 0.99), aliveMax, visible, builtTotal);
     return 0;
 }

@@ -13,20 +13,18 @@
 #include "kivo/app/kivo_app.h"
 #include "kivo/controls/create_control.h"
 #include "kivo/kivo_server_protocol.h"
-#include "kivo/kivo_server_protocol_tcp_socket.h"
 #include "kivo/platform_services.h"
 #include "ui/foundation/debug.h"
 #include "ui/foundation/widget_root.h"
 
+#include "bench_server.h"
+#include "bench_support.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include <time.h>
@@ -57,24 +55,13 @@ double threadCpuMs() {
 }
 std::atomic<double> gSyncedMs{0};  // end of the last scene-graph synchronisation
 
-QString text(const QJsonObject& o) {
-    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
-}
-
-QJsonObject record(const QString& id, const QString& parent, const QString& type, const QStringList& children,
-                   QJsonObject attrs = {}) {
-    attrs.insert(QStringLiteral("i"), id);
-    attrs.insert(QStringLiteral("p"), parent);
-    attrs.insert(QStringLiteral("t"), type);
-    attrs.insert(QStringLiteral("c"), QJsonArray::fromStringList(children));
-    return attrs;
-}
-
 QString textId(int column, int row) {
     return QStringLiteral("t%1_%2").arg(column).arg(row);
 }
 
-QString registrationAnswer() {
+// 100 columns of 100 texts in a scrolling view.
+QJsonObject pageControls() {
+    using bench::record;
     QJsonObject controls;
     QStringList columns;
     for (int c = 0; c < kColumns; ++c) {
@@ -93,17 +80,13 @@ QString registrationAnswer() {
                                                    QStringLiteral("view"), columns, {{"scroll", "auto"}}));
     controls.insert(QStringLiteral("page"), record(QStringLiteral("page"), QString(), QStringLiteral("page"),
                                                    {QStringLiteral("view")}));
-    return text(
-        QJsonObject{{"action", "registerWebClient"},
-                    {"payload", QJsonObject{{"session", QJsonObject{{"id", "bench"}, {"controls", controls}}},
-                                            {"appInactive", false},
-                                            {"error", QJsonValue::Null}}}});
+    return controls;
 }
 
 QString updateMessage(int n) {
     const int column = (n * 7) % kColumns, row = (n * 13) % kTextsPerColumn;
     QJsonObject prop{{"i", textId(column, row)}, {"value", QStringLiteral("Updated %1").arg(n)}};
-    return text(
+    return bench::jsonText(
         QJsonObject{{"action", "updateControlProps"}, {"payload", QJsonObject{{"props", QJsonArray{prop}}}}});
 }
 
@@ -119,12 +102,6 @@ kivo::KivoServerProtocolPtr timedProtocol(const QString& address,
                                           });
 }
 
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,23 +109,8 @@ int main(int argc, char** argv) {
     ui::configureDebugPrint({});  // as the program runs without --debug
     gClock.start();
 
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost)) {
-        std::fprintf(stderr, "cannot listen\n");
-        return 1;
-    }
-    QPointer<QTcpSocket> client;
-    kivo::FrameReader reader;
-    std::function<void(const QString&)> onClientMessage;
-    QObject::connect(&server, &QTcpServer::newConnection, [&] {
-        client = server.nextPendingConnection();
-        QObject::connect(client, &QTcpSocket::readyRead, [&] {
-            reader.feed(client->readAll(), [&](const QString& m) { onClientMessage(m); });
-        });
-    });
-    auto send = [&](const QString& message) {
-        if (client) client->write(kivo::encodeFrame(message));
-    };
+    bench::LocalServer server;
+    if (!server.listen()) return 1;
 
     QQuickWindow window;
     window.resize(1280, 900);
@@ -157,9 +119,8 @@ int main(int argc, char** argv) {
         &window, &QQuickWindow::afterSynchronizing, &window, [] { gSyncedMs = nowMs(); },
         Qt::DirectConnection);
 
-    const QString address = QStringLiteral("tcp://127.0.0.1:%1").arg(server.serverPort());
     root.setWidget(ui::make<kivo::KivoApp>(
-        {.config = {.serverUrl = address,
+        {.config = {.serverUrl = server.address(),
                     .hideLoadingPage = true,
                     .platformServices = std::make_shared<kivo::QtPlatformServices>(&window),
                     .protocolFactory = timedProtocol}}));
@@ -171,16 +132,12 @@ int main(int argc, char** argv) {
     quint64 buildsBefore = 0;
     std::vector<double> totals, ours, oursCpu, rebuilt;
 
-    onClientMessage = [&](const QString& m) {
-        if (phase == Phase::registering && m.contains(QLatin1String("\"registerWebClient\""))) {
-            phase = Phase::firstFrame;
-            send(registrationAnswer());
-        }
-    };
+    server.onRegister = [&] { return bench::registrationAnswer(pageControls()); };
+    server.onSending = [&] { phase = Phase::firstFrame; };
     auto sendNext = [&] {
         buildsBefore = kivo::controls::controlBuildCount();
         gArrivalMs = 0;
-        send(updateMessage(sent++));
+        server.send(updateMessage(sent++));
     };
     QObject::connect(&window, &QQuickWindow::frameSwapped, &app, [&] {
         const double swapped = nowMs();
@@ -218,17 +175,17 @@ int main(int argc, char** argv) {
     std::printf("renderer: %s\ncontrols: %d\nupdates measured: %zu\n", api,
                 kColumns * kTextsPerColumn + kColumns + 2, totals.size());
     std::printf("first frame: %.1f ms\n", firstFrameMs);
-    std::printf("update to frame on screen: p50 %.2f ms, p99 %.2f ms\n", percentile(totals, 0.5),
-                percentile(totals, 0.99));
-    std::printf("our side (arrival to end of sync): p50 %.2f ms, p99 %.2f ms\n", percentile(ours, 0.5),
-                percentile(ours, 0.99));
-    std::printf("our GUI-thread CPU per update: p50 %.2f ms, p99 %.2f ms\n", percentile(oursCpu, 0.5),
-                percentile(oursCpu, 0.99));
+    std::printf("update to frame on screen: p50 %.2f ms, p99 %.2f ms\n", bench::percentile(totals, 0.5),
+                bench::percentile(totals, 0.99));
+    std::printf("our side (arrival to end of sync): p50 %.2f ms, p99 %.2f ms\n", bench::percentile(ours, 0.5),
+                bench::percentile(ours, 0.99));
+    std::printf("our GUI-thread CPU per update: p50 %.2f ms, p99 %.2f ms\n", bench::percentile(oursCpu, 0.5),
+                bench::percentile(oursCpu, 0.99));
     std::printf("controls rebuilt per update: %.2f (the text and its column)\n", rebuiltMean);
     std::printf(
         "result: first_frame_ms=%.1f p50_ms=%.2f p99_ms=%.2f our_p99_ms=%.2f our_cpu_p99_ms=%.2f "
         "rebuilt_per_update=%.2f\n",
-        firstFrameMs, percentile(totals, 0.5), percentile(totals, 0.99), percentile(ours, 0.99),
-        percentile(oursCpu, 0.99), rebuiltMean);
+        firstFrameMs, bench::percentile(totals, 0.5), bench::percentile(totals, 0.99),
+        bench::percentile(ours, 0.99), bench::percentile(oursCpu, 0.99), rebuiltMean);
     return totals.size() == size_t(kUpdates) ? 0 : 1;
 }

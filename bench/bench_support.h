@@ -9,7 +9,18 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace bench {
+
+// The value below which the fraction `p` (0 to 1) of the samples lie (nearest rank); 0 without
+// samples.
+inline double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
 
 // Resident memory of this process in KiB.
 inline double rssKb() {

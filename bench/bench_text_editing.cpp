@@ -35,12 +35,6 @@ double nowMs() {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p / 100.0 * double(v.size())))];
-}
-
 struct Figures {
     std::vector<double> ours, frame;
 };
@@ -126,17 +120,18 @@ int main(int argc, char** argv) {
                 kKeys);
     std::printf("  %-34s %8s %8s %10s %10s\n", "", "p50", "p99", "frame p50", "frame p99");
     std::printf("  %-34s %8.2f %8.2f %10.2f %10.2f\n", "1,000 lines, 30 shown, middle",
-                percentile(multi.ours, 50), percentile(multi.ours, 99), percentile(multi.frame, 50),
-                percentile(multi.frame, 99));
+                bench::percentile(multi.ours, 0.5), bench::percentile(multi.ours, 0.99),
+                bench::percentile(multi.frame, 0.5), bench::percentile(multi.frame, 0.99));
     std::printf("  %-34s %8.2f %8.2f %10.2f %10.2f\n", "one line of 5,000 characters, end",
-                percentile(single.ours, 50), percentile(single.ours, 99), percentile(single.frame, 50),
-                percentile(single.frame, 99));
+                bench::percentile(single.ours, 0.5), bench::percentile(single.ours, 0.99),
+                bench::percentile(single.frame, 0.5), bench::percentile(single.frame, 0.99));
     std::vector<double> all = multi.ours;
     all.insert(all.end(), single.ours.begin(), single.ours.end());
     std::printf(
         "result: type_p50_ms=%.2f type_p99_ms=%.2f multiline_p50_ms=%.2f multiline_p99_ms=%.2f "
         "single_line_p50_ms=%.2f single_line_p99_ms=%.2f\n",
-        percentile(all, 50), percentile(all, 99), percentile(multi.ours, 50), percentile(multi.ours, 99),
-        percentile(single.ours, 50), percentile(single.ours, 99));
+        bench::percentile(all, 0.5), bench::percentile(all, 0.99), bench::percentile(multi.ours, 0.5),
+        bench::percentile(multi.ours, 0.99), bench::percentile(single.ours, 0.5),
+        bench::percentile(single.ours, 0.99));
     return 0;
 }
