@@ -5,7 +5,8 @@
 #
 # Harnesses: frame_reader reducer attributes web_socket (default: all). Each runs in libFuzzer's
 # fork mode (it goes on after a crash) from a working copy of its stored corpus, with its
-# dictionary; findings and logs go to $KIVO_FUZZ_BUILD_DIR/fuzz-findings/<date>/<harness>/. The fuzzing
+# dictionary; findings and logs go to $KIVO_FUZZ_BUILD_DIR/fuzz-findings/<date>/<harness>/, each
+# sanitizer report (with its stack, which fork mode would drop) as sanitizer.<pid> there. The fuzzing
 # build (KIVO_FUZZ_BUILD_DIR, default build-fuzz) is configured and built first when missing; it
 # links the libraries of the plain build (KIVO_BUILD_DIR, default build). --no-build runs the
 # harnesses as they were last built (while the plain build is busy, say).
@@ -39,7 +40,7 @@ if ((build)); then
 fi
 
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
-export ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$ROOT/fuzz/lsan.supp
+export LSAN_OPTIONS=suppressions=$ROOT/fuzz/lsan.supp
 rows=()
 status=0
 stamp=$(date +%Y%m%d-%H%M%S)
@@ -49,6 +50,8 @@ for name in "${harnesses[@]}"; do
   mkdir -p "$work" "$findings"
   cp -n fuzz/corpus/"$name"/* "$work"/ 2>/dev/null
   log=$findings.log
+  reports=$(cd "$findings" && pwd)/sanitizer
+  export ASAN_OPTIONS=detect_leaks=1:log_path=$reports UBSAN_OPTIONS=print_stacktrace=1:log_path=$reports
   inputs=("$work")
   # reproducers of fixed faults, where a harness has any
   [[ -d fuzz/regressions/$name ]] && inputs+=(fuzz/regressions/"$name")
@@ -57,18 +60,19 @@ for name in "${harnesses[@]}"; do
     -timeout=20 -rss_limit_mb=2048 -dict="fuzz/dicts/$name.dict" -artifact_prefix="$findings/" \
     "${limit[@]}" "${inputs[@]}" >"$log" 2>&1
   runs=$(grep -o '^#[0-9]*' "$log" | tail -1 | tr -d '#')
-  count() { ls "$findings" | grep -c "^$1-" ; }
-  crashes=$(count crash) timeouts=$(count timeout) leaks=$(count leak) ooms=$(count oom)
+  count() { ls "$findings" | grep -c "^$1"; }
+  crashes=$(count crash-) timeouts=$(count timeout-) leaks=$(count leak-) ooms=$(count oom-)
+  reports=$(count sanitizer.)
   peak=$(awk '/peak_rss_kb/ {printf "%d", $2 / 1024}' "$log.time")
-  rows+=("$(printf '%-14s %12s %8s %9s %6s %5s %10s' "$name" "${runs:-0}" "$crashes" "$timeouts" "$leaks" \
-    "$ooms" "${peak:-?} MiB")")
-  ((crashes + timeouts + leaks + ooms)) && status=1
+  rows+=("$(printf '%-14s %12s %8s %9s %6s %5s %8s %10s' "$name" "${runs:-0}" "$crashes" "$timeouts" "$leaks" \
+    "$ooms" "$reports" "${peak:-?} MiB")")
+  ((crashes + timeouts + leaks + ooms + reports)) && status=1
   # a harness that never ran (it could not start) found nothing and proves nothing
   if [[ ${runs:-0} == 0 ]]; then
     echo "fuzz: $name did not run; see $log" >&2
     status=1
   fi
 done
-printf '%-14s %12s %8s %9s %6s %5s %10s\n' harness runs crashes timeouts leaks ooms peak-rss
+printf '%-14s %12s %8s %9s %6s %5s %8s %10s\n' harness runs crashes timeouts leaks ooms reports peak-rss
 printf '%s\n' "${rows[@]}"
 exit $status
