@@ -16,7 +16,7 @@ except ImportError:  # running from a source checkout
     import kivo
 
 from kivo import View
-from kivo.controls import Column
+from kivo.controls import Column, Container
 
 import common
 import display_page
@@ -59,7 +59,7 @@ def setup(page: kivo.Page) -> None:
         header = common.Header(title, [(r, t) for r, t, _ in PAGES], route, go, toggle_theme)
         view = View(
             header.control,
-            Column(build(log), scroll="auto", expand=1, padding=24, spacing=24),
+            Column(Container(build(log), padding=24), scroll="auto", expand=1),
             log.control(),
             route=route,
             padding=0,
