@@ -51,6 +51,7 @@ RenderFlex::RenderFlex(const FlexSettings& settings) : settings_(settings) {
 void RenderFlex::setSettings(const FlexSettings& settings) {
     if (settings == settings_) return;
     settings_ = settings;
+    childOrder_ = ChildOrder::unknown;  // until the children are placed by the new settings
     setClip(settings.clipBehavior != Clip::none);
     markNeedsLayout();
 }
