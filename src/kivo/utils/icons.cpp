@@ -66,7 +66,10 @@ const QHash<QString, ui::IconData>& cupertinoIcons() {
                      ui::IconData{row.codePoint, ui::IconFonts::cupertinoIcons});
         for (const IconAlias& alias : aliases) {
             const auto glyph = t.constFind(cupertinoPrefix + QLatin1String(alias.glyph));
-            if (glyph != t.constEnd()) t.insert(cupertinoPrefix + QLatin1String(alias.name), *glyph);
+            if (glyph == t.constEnd()) continue;
+            // A copy: inserting may move the table's entries, the one found among them.
+            const ui::IconData data = *glyph;
+            t.insert(cupertinoPrefix + QLatin1String(alias.name), data);
         }
         return t;
     }();
