@@ -3,7 +3,7 @@
 # take precedence; everything else (the rest of the client, its Qt meta-object code, the toolkit)
 # comes from the plain build's libraries. `kivo_client` names the whole for fuzz/.
 set(prebuilt ${KIVO_FUZZ_PREBUILT})
-foreach(lib src/kivo/kivo_client src/ui/kivo_ui_material src/ui/kivo_ui_core)
+foreach(lib src/kivo/kivo_client src/ui/kivo_ui_material src/ui/kivo_ui_core src/ui/kivo_ui_qt_private)
   get_filename_component(name ${lib} NAME)
   get_filename_component(dir ${lib} DIRECTORY)
   set(archive ${prebuilt}/${dir}/lib${name}.a)
@@ -30,4 +30,5 @@ add_library(kivo_client INTERFACE)
 # The toolkit's two libraries refer to each other: list them twice.
 target_link_libraries(kivo_client INTERFACE kivo_fuzz_units $<TARGET_OBJECTS:kivo_fuzz_units>
                                             prebuilt_kivo_client prebuilt_kivo_ui_material prebuilt_kivo_ui_core
-                                            prebuilt_kivo_ui_material prebuilt_kivo_ui_core)
+                                            prebuilt_kivo_ui_material prebuilt_kivo_ui_core
+                                            prebuilt_kivo_ui_qt_private)

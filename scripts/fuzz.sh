@@ -30,7 +30,7 @@ done
 ((${#harnesses[@]})) || harnesses=(frame_reader reducer attributes web_socket)
 
 if ((build)) && [[ ! -f $FUZZ_DIR/build.ninja ]]; then
-  cmake --build "$PLAIN_DIR" -j2 --target kivo_client kivo_ui_core kivo_ui_material || exit 1
+  cmake --build "$PLAIN_DIR" -j2 --target kivo_client kivo_ui_core kivo_ui_material kivo_ui_qt_private || exit 1
   cmake -S . -B "$FUZZ_DIR" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" -DKIVO_FUZZ=ON \
     -DKIVO_FUZZ_PREBUILT="$ROOT/$PLAIN_DIR" -DKIVO_BUILD_TESTS=OFF -DKIVO_BUILD_BENCH=OFF || exit 1

@@ -4,6 +4,7 @@
 #include "host/host_options.h"
 #include "host/python_bootstrap.h"
 #include "host/python_runner.h"
+#include "support/test_main.h"
 
 #include <QHostAddress>
 #include <QJsonArray>
@@ -175,5 +176,5 @@ class TestBootstrap : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestBootstrap)
+KIVO_TEST_GUILESS_MAIN(TestBootstrap)
 #include "tst_bootstrap.moc"

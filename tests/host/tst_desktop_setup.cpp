@@ -1,5 +1,6 @@
 // The window at start by the two hide variables: only their presence counts.
 #include "host/desktop_setup.h"
+#include "support/test_main.h"
 #include "ui/foundation/debug.h"
 
 #include <QWindow>
@@ -48,5 +49,5 @@ class TestDesktopSetup : public QObject {
     }
 };
 
-QTEST_MAIN(TestDesktopSetup)
+KIVO_TEST_MAIN(TestDesktopSetup)
 #include "tst_desktop_setup.moc"

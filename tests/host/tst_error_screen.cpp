@@ -3,6 +3,7 @@
 #include "host/host_root.h"
 #include "host/host_screens.h"
 #include "kivo/app/kivo_app.h"
+#include "support/test_main.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/text/font_loader.h"
 #include "ui/widgets/scroll/single_child_scroll_view.h"
@@ -89,5 +90,5 @@ class TestErrorScreen : public QObject {
     }
 };
 
-QTEST_MAIN(TestErrorScreen)
+KIVO_TEST_MAIN(TestErrorScreen)
 #include "tst_error_screen.moc"

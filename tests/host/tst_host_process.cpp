@@ -3,6 +3,7 @@
 // blank window), and unpacking happens once per archive hash and never outside its directory.
 #include "host/support/kivo_process.h"
 #include "host/support/zip_writer.h"
+#include "support/test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -239,5 +240,5 @@ class TestHostProcess : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestHostProcess)
+KIVO_TEST_GUILESS_MAIN(TestHostProcess)
 #include "tst_host_process.moc"

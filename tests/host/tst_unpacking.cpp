@@ -3,6 +3,7 @@
 #include "host/app_unpacker.h"
 #include "host/support/zip_writer.h"
 #include "host/zip_archive.h"
+#include "support/test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,5 +147,5 @@ class TestUnpacking : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestUnpacking)
+KIVO_TEST_GUILESS_MAIN(TestUnpacking)
 #include "tst_unpacking.moc"

@@ -2,6 +2,7 @@
 #include "kivo/controls/create_control.h"
 #include "kivo/support/shell_harness.h"
 #include "kivo/utils/themes.h"
+#include "support/test_main.h"
 #include "ui/widgets/navigation/navigator.h"
 
 #include <QJsonArray>
@@ -237,5 +238,5 @@ void TestAppShell::nestedApplicationReportsItsTimeoutToTheEnclosingOne() {
     QCOMPARE(h.events(QStringLiteral("error")).size(), 1);  // it stopped retrying
 }
 
-QTEST_MAIN(TestAppShell)
+KIVO_TEST_MAIN(TestAppShell)
 #include "tst_app_shell.moc"

@@ -1,5 +1,6 @@
 // Drives the kivo-cli program against a test server on a loopback socket.
 #include "kivo/support/test_server.h"
+#include "support/test_main.h"
 #include "ui/foundation/debug.h"
 
 #include <QDir>
@@ -222,5 +223,5 @@ class TestCli : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestCli)
+KIVO_TEST_GUILESS_MAIN(TestCli)
 #include "tst_cli.moc"

@@ -1,6 +1,7 @@
 #include "kivo/errors.h"
 #include "kivo/models/app_state.h"
 #include "kivo/models/control.h"
+#include "support/test_main.h"
 
 #include <QJsonDocument>
 #include <QTimeZone>
@@ -329,5 +330,5 @@ class TestControlModel : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestControlModel)
+KIVO_TEST_GUILESS_MAIN(TestControlModel)
 #include "tst_control_model.moc"

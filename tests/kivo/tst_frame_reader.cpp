@@ -1,4 +1,5 @@
 #include "kivo/kivo_server_protocol_tcp_socket.h"
+#include "support/test_main.h"
 #include "ui/foundation/debug.h"
 
 #include <QtTest>
@@ -161,5 +162,5 @@ class TestFrameReader : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestFrameReader)
+KIVO_TEST_GUILESS_MAIN(TestFrameReader)
 #include "tst_frame_reader.moc"

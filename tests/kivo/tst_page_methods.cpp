@@ -1,6 +1,7 @@
 #include "kivo/errors.h"
 #include "kivo/reducers.h"
 #include "kivo/support/connected_session.h"
+#include "support/test_main.h"
 #include "ui/foundation/debug.h"
 
 #include <QJsonArray>
@@ -117,5 +118,5 @@ class TestPageMethods : public QObject {
     }
 };
 
-QTEST_MAIN(TestPageMethods)
+KIVO_TEST_MAIN(TestPageMethods)
 #include "tst_page_methods.moc"

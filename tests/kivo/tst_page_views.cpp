@@ -1,5 +1,6 @@
 #include "kivo/app/loading_page.h"
 #include "kivo/support/shell_harness.h"
+#include "support/test_main.h"
 #include "ui/material/progress_indicator.h"
 #include "ui/material/scaffold.h"
 
@@ -133,5 +134,5 @@ void TestPageViews::viewPlacesItsContentByItsAlignments() {
     QCOMPARE(rect("b"), QRectF(180, 280, 40, 20));
 }
 
-QTEST_MAIN(TestPageViews)
+KIVO_TEST_MAIN(TestPageViews)
 #include "tst_page_views.moc"

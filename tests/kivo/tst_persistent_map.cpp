@@ -2,6 +2,7 @@
 // change to one copy must never show through another, and equal contents must
 // compare equal however they were built.
 #include "kivo/models/persistent_map.h"
+#include "support/test_main.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -124,5 +125,5 @@ class TestPersistentMap : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestPersistentMap)
+KIVO_TEST_GUILESS_MAIN(TestPersistentMap)
 #include "tst_persistent_map.moc"

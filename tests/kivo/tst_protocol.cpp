@@ -12,6 +12,7 @@
 #include "kivo/protocol/register_web_client_request.h"
 #include "kivo/protocol/register_web_client_response.h"
 #include "kivo/protocol/update_control_props.h"
+#include "support/test_main.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -400,5 +401,5 @@ class TestProtocol : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestProtocol)
+KIVO_TEST_GUILESS_MAIN(TestProtocol)
 #include "tst_protocol.moc"

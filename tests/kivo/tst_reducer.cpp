@@ -5,6 +5,7 @@
 #include "kivo/support/connected_session.h"
 #include "kivo/support/fakes.h"
 #include "kivo/support/state_builder.h"
+#include "support/test_main.h"
 #include "ui/foundation/debug.h"
 
 #include <QJsonArray>
@@ -400,5 +401,5 @@ class TestReducer : public QObject {
     }
 };
 
-QTEST_MAIN(TestReducer)
+KIVO_TEST_MAIN(TestReducer)
 #include "tst_reducer.moc"

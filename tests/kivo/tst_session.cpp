@@ -2,6 +2,7 @@
 #include "kivo/store.h"
 #include "kivo/support/fakes.h"
 #include "kivo/support/test_server.h"
+#include "support/test_main.h"
 #include "ui/foundation/debug.h"
 
 #include <QJsonArray>
@@ -301,5 +302,5 @@ class TestSession : public QObject {
     }
 };
 
-QTEST_MAIN(TestSession)
+KIVO_TEST_MAIN(TestSession)
 #include "tst_session.moc"

@@ -4,6 +4,7 @@
 #include "kivo/reducers.h"
 #include "kivo/store.h"
 #include "kivo/support/state_builder.h"
+#include "support/test_main.h"
 #include "ui/foundation/debug.h"
 
 #include <QtTest>
@@ -236,5 +237,5 @@ class TestStore : public QObject {
     }
 };
 
-QTEST_MAIN(TestStore)
+KIVO_TEST_MAIN(TestStore)
 #include "tst_store.moc"

@@ -2,6 +2,7 @@
 #include "kivo/kivo_server_protocol_tcp_socket.h"
 #include "kivo/kivo_server_protocol_web_socket.h"
 #include "kivo/support/test_server.h"
+#include "support/test_main.h"
 #include "ui/foundation/debug.h"
 
 #include <QJsonDocument>
@@ -261,5 +262,5 @@ class TestTransports : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestTransports)
+KIVO_TEST_GUILESS_MAIN(TestTransports)
 #include "tst_transports.moc"

@@ -1,5 +1,6 @@
 // Tweens of every value kind, and the animation controller and its tickers stepped on a manual
 // clock.
+#include "support/test_main.h"
 #include "ui/animation/animation_controller.h"
 #include "ui/animation/curves.h"
 #include "ui/animation/ticker.h"
@@ -457,5 +458,5 @@ class TestAnimation : public QObject {
     }
 };
 
-QTEST_MAIN(TestAnimation)
+KIVO_TEST_MAIN(TestAnimation)
 #include "tst_animation.moc"

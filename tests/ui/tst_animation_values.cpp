@@ -1,6 +1,7 @@
 // Animated values and what drives widgets from them: curved animations (with a reverse curve),
 // tweens driven by an animation, transitions that update their render box in place, the builder
 // that rebuilds on change, and the interpolation of decorations, matrices and text styles.
+#include "support/test_main.h"
 #include "ui/animation/animation_controller.h"
 #include "ui/animation/curved_animation.h"
 #include "ui/animation/lerp_painting.h"
@@ -335,5 +336,5 @@ class TestAnimationValues : public QObject {
     }
 };
 
-QTEST_MAIN(TestAnimationValues)
+KIVO_TEST_MAIN(TestAnimationValues)
 #include "tst_animation_values.moc"

@@ -1,5 +1,6 @@
 // Badges: a dot or a label centred on the child's top-end corner, mirrored under right-to-left
 // text, moved by an offset, hidden on request.
+#include "support/test_main.h"
 #include "ui/rendering/decorated_box.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/badge.h"
@@ -76,5 +77,5 @@ void TestBadge::hidden() {
     QVERIFY(!t.renderBoxOfType<RenderDecoratedBox>());
 }
 
-QTEST_MAIN(TestBadge)
+KIVO_TEST_MAIN(TestBadge)
 #include "tst_badge.moc"

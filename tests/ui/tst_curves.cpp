@@ -1,5 +1,6 @@
 // Easing curves against values computed independently: cubic Béziers solved in closed form,
 // bounce and elastic worked out by hand, and the easing equations the cubic stand-ins approximate.
+#include "support/test_main.h"
 #include "ui/animation/curves.h"
 
 #include <QtTest>
@@ -334,5 +335,5 @@ class TestCurves : public QObject {
     }
 };
 
-QTEST_MAIN(TestCurves)
+KIVO_TEST_MAIN(TestCurves)
 #include "tst_curves.moc"

@@ -1,6 +1,7 @@
 // Pixel probes for the decoration painter, through the scene graph of a real window. The test runs under
 // whichever renderer the environment selects (CTest runs it with the software renderer and with OpenGL under
 // xvfb-run).
+#include "support/test_main.h"
 #include "ui/painting/box_decoration.h"
 #include "ui/painting/decoration_painter.h"
 #include "ui/painting/scene_graph.h"
@@ -298,5 +299,5 @@ class TestDecoration : public QObject {
     // ---- nodes across frames ----
 };
 
-QTEST_MAIN(TestDecoration)
+KIVO_TEST_MAIN(TestDecoration)
 #include "tst_decoration.moc"

@@ -2,6 +2,7 @@
 // when the same nodes still serve, rebuilt only when the shape of the subtree changed; and the
 // decorated box asks for a repaint only when a paint input changed. Runs under the software
 // renderer and under OpenGL.
+#include "support/test_main.h"
 #include "ui/painting/box_decoration.h"
 #include "ui/painting/decoration_painter.h"
 #include "ui/painting/scene_graph.h"
@@ -159,5 +160,5 @@ class TestDecorationNodes : public QObject {
     }
 };
 
-QTEST_MAIN(TestDecorationNodes)
+KIVO_TEST_MAIN(TestDecorationNodes)
 #include "tst_decoration_nodes.moc"

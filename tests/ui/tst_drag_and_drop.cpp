@@ -1,5 +1,6 @@
 // Drag and drop: a draggable's feedback in the overlay, targets that accept and refuse, moves,
 // leaves, drops and cancels, axis locks and the stand-in child.
+#include "support/test_main.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/colored_box.h"
 #include "ui/widgets/drag_and_drop.h"
@@ -171,5 +172,5 @@ void TestDragAndDrop::axisLockedFeedback() {
     QCOMPARE(s.take().last(), QString("completed"));
 }
 
-QTEST_MAIN(TestDragAndDrop)
+KIVO_TEST_MAIN(TestDragAndDrop)
 #include "tst_drag_and_drop.moc"

@@ -1,5 +1,6 @@
 // Editable text and the platform: input method compositions and commits, the input method's
 // queries, and the caret's blink on the test clock.
+#include "support/test_main.h"
 #include "ui/animation/ticker.h"
 #include "ui/focus/focus_widget.h"
 #include "ui/support/editable_fixture.h"
@@ -243,5 +244,5 @@ class TestEditableInput : public QObject {
     }
 };
 
-QTEST_MAIN(TestEditableInput)
+KIVO_TEST_MAIN(TestEditableInput)
 #include "tst_editable_input.moc"

@@ -1,6 +1,7 @@
 // Editable text under the mouse and on screen: clicks, double and triple clicks, drags and
 // shift+clicks; lines that grow and scroll, alignment, and what the selection and the
 // composition look like.
+#include "support/test_main.h"
 #include "ui/support/editable_fixture.h"
 
 #include <QtTest>
@@ -241,5 +242,5 @@ class TestEditableSelection : public QObject {
     }
 };
 
-QTEST_MAIN(TestEditableSelection)
+KIVO_TEST_MAIN(TestEditableSelection)
 #include "tst_editable_selection.moc"

@@ -1,6 +1,7 @@
 // Editing an editable text with the keyboard: moves, selections, deletions, line breaks and
 // submits, undo and redo, formatters and the length limit, obscured and read-only fields, and the
 // callbacks that report edits.
+#include "support/test_main.h"
 #include "ui/support/editable_fixture.h"
 #include "ui/text/text_edit_ops.h"
 
@@ -427,5 +428,5 @@ class TestEditableText : public QObject {
     }
 };
 
-QTEST_MAIN(TestEditableText)
+KIVO_TEST_MAIN(TestEditableText)
 #include "tst_editable_text.moc"

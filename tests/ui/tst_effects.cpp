@@ -2,6 +2,7 @@
 // pixel tests need a GPU scene graph (run under xvfb with OpenGL) and compare with the toolkit's
 // reference pixel formulas (blendPixel, ColorFilter::apply); under the software renderer the
 // effects draw their content unfiltered, which is tested there.
+#include "support/test_main.h"
 #include "ui/effects/effect_layer.h"
 #include "ui/painting/scene_graph.h"
 #include "ui/testing/widget_tester.h"
@@ -343,5 +344,5 @@ void TestEffects::softwareRendererDrawsTheContentUnfiltered() {
     for (RenderLayeredBox* b : t.renderBoxesOfType<RenderLayeredBox>()) QVERIFY(!b->drawsThroughLayer());
 }
 
-QTEST_MAIN(TestEffects)
+KIVO_TEST_MAIN(TestEffects)
 #include "tst_effects.moc"

@@ -1,6 +1,7 @@
 // Flex layout (rows and columns): main- and cross-axis alignment, spacing, directions, flexible
 // children, and the unbounded-flex error.
 #include "support/layout_fixtures.h"
+#include "support/test_main.h"
 #include "ui/rendering/flex.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/align.h"
@@ -434,5 +435,5 @@ void TestFlex::hitsTheChildUnderThePointer() {
     }
 }
 
-QTEST_MAIN(TestFlex)
+KIVO_TEST_MAIN(TestFlex)
 #include "tst_flex.moc"

@@ -2,6 +2,7 @@
 // directional moves, scopes, autofocus, focus leaving unmounted widgets. Keys go through Qt's
 // delivery to the window.
 #include "support/focus_fixtures.h"
+#include "support/test_main.h"
 #include "ui/focus/focus_traversal.h"
 #include "ui/focus/focus_traversal_group.h"
 
@@ -374,5 +375,5 @@ void TestFocus::focusChangesAppliedOnce() {
     t.focusManager().removeListener(id);
 }
 
-QTEST_MAIN(TestFocus)
+KIVO_TEST_MAIN(TestFocus)
 #include "tst_focus.moc"

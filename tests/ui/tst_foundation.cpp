@@ -1,6 +1,7 @@
 // The element tree: reconciliation by type and key, state lifetime, inherited values, build
 // scheduling, global keys and build errors shown in place.
 #include "support/layout_fixtures.h"
+#include "support/test_main.h"
 #include "ui/foundation/element.h"
 #include "ui/foundation/error_widget.h"
 #include "ui/rendering/error_box.h"
@@ -382,5 +383,5 @@ void TestFoundation::manualClockOnlyMovesWhenAdvanced() {
     clock->removeListener(id);
 }
 
-QTEST_MAIN(TestFoundation)
+KIVO_TEST_MAIN(TestFoundation)
 #include "tst_foundation.moc"

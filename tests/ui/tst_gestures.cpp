@@ -1,5 +1,6 @@
 // Gesture recognition: the arena's rules, and taps, double taps, long presses, drags and scales
 // recognised from synthesised input, alone and in competition.
+#include "support/test_main.h"
 #include "ui/gestures/gesture_arena.h"
 #include "ui/gestures/multi_touch.h"
 #include "ui/testing/widget_tester.h"
@@ -461,5 +462,5 @@ void TestGestures::multiTouchObservesWithoutCompeting() {
     QVERIFY(!log.contains("all down"));
 }
 
-QTEST_MAIN(TestGestures)
+KIVO_TEST_MAIN(TestGestures)
 #include "tst_gestures.moc"

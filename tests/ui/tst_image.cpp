@@ -1,4 +1,5 @@
 // Images from bytes, files, SVG and a local HTTP server, the error builder, sizing and tinting.
+#include "support/test_main.h"
 #include "ui/painting/image_cache.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/align.h"
@@ -240,5 +241,5 @@ class TestImage : public QObject {
     }
 };
 
-QTEST_MAIN(TestImage)
+KIVO_TEST_MAIN(TestImage)
 #include "tst_image.moc"

@@ -2,6 +2,7 @@
 // (along a non-linear curve) and at the end, retargeting in mid-flight from the value shown, onEnd
 // once per run, frames that update render boxes without rebuilding the child, and the switcher,
 // cross-fade and size animations.
+#include "support/test_main.h"
 #include "ui/animation/curves.h"
 #include "ui/rendering/animated_size.h"
 #include "ui/rendering/decorated_box.h"
@@ -486,5 +487,5 @@ class TestImplicitAnimations : public QObject {
     }
 };
 
-QTEST_MAIN(TestImplicitAnimations)
+KIVO_TEST_MAIN(TestImplicitAnimations)
 #include "tst_implicit_animations.moc"

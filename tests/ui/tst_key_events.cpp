@@ -1,6 +1,7 @@
 // Keys: labels of the keys users press, delivery to the focused node and up its ancestors, the
 // global keyboard handlers, the focus highlight mode and shortcuts.
 #include "support/focus_fixtures.h"
+#include "support/test_main.h"
 #include "ui/focus/key_labels.h"
 #include "ui/focus/shortcuts.h"
 
@@ -288,5 +289,5 @@ void TestKeyEvents::shortcutsFireForEventsFromBelow() {
     QVERIFY(Shortcuts::activateKeys().front().accepts(KeyEvent{.label = "Enter"}));
 }
 
-QTEST_MAIN(TestKeyEvents)
+KIVO_TEST_MAIN(TestKeyEvents)
 #include "tst_key_events.moc"

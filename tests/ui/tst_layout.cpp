@@ -1,6 +1,7 @@
 // Single-child sizing and placement: aspect ratio, padding, alignment, size limits, unconstrained,
 // fractional and intrinsic sizes, and relayout of only what changed.
 #include "support/layout_fixtures.h"
+#include "support/test_main.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/align.h"
 #include "ui/widgets/constrained_box.h"
@@ -168,5 +169,5 @@ void TestLayout::unchangedSubtreeIsNotLaidOutAgain() {
     QCOMPARE(c->layoutCount, 2);
 }
 
-QTEST_MAIN(TestLayout)
+KIVO_TEST_MAIN(TestLayout)
 #include "tst_layout.moc"

@@ -1,4 +1,5 @@
 // Lazy lists and grids on screen: the items they keep built beyond their viewport stay clipped.
+#include "support/test_main.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/colored_box.h"
 #include "ui/widgets/flex.h"
@@ -67,5 +68,5 @@ void TestLazyListPainting::itemsOutsideTheViewportAreNotPainted() {
     QCOMPARE(t.pixel(QPointF(20, 20)), QColor(Qt::red));
 }
 
-QTEST_MAIN(TestLazyListPainting)
+KIVO_TEST_MAIN(TestLazyListPainting)
 #include "tst_lazy_list_painting.moc"

@@ -1,6 +1,7 @@
 // Lazy lists and grids: which items are built and kept while scrolling, where they are placed
 // (fixed, prototype and measured extents, separators, grids, padding, axes, reverse), and jumps
 // far into content of unknown extents.
+#include "support/test_main.h"
 #include "ui/focus/focus_widget.h"
 #include "ui/rendering/lazy_viewport.h"
 #include "ui/testing/widget_tester.h"
@@ -485,5 +486,5 @@ void TestLazyLists::focusMovingInsideScrollsItIntoView() {
     QCOMPARE(controller->offset(), 200.0);
 }
 
-QTEST_MAIN(TestLazyLists)
+KIVO_TEST_MAIN(TestLazyLists)
 #include "tst_lazy_lists.moc"

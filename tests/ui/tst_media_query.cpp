@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/media_query.h"
 #include "ui/widgets/sized_box.h"
@@ -49,5 +50,5 @@ void TestMediaQuery::followsTheWindowAndThePalette() {
     QCOMPARE(seen.platformBrightness, PlatformBrightness::light);
 }
 
-QTEST_MAIN(TestMediaQuery)
+KIVO_TEST_MAIN(TestMediaQuery)
 #include "tst_media_query.moc"

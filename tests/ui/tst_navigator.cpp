@@ -2,6 +2,7 @@
 // manual clock, routes below an opaque page kept but not painted or hit, dialogs over a barrier,
 // the back actions (Escape, the mouse's back button) and focus moving with the routes.
 #include "support/navigator_fixtures.h"
+#include "support/test_main.h"
 #include "ui/animation/curves.h"
 #include "ui/focus/focus_widget.h"
 #include "ui/widgets/align.h"
@@ -322,5 +323,5 @@ void TestNavigator::navigatorRemovedMidTransition() {
     QVERIFY(!t.findByKey(ValueKey("third")));
 }
 
-QTEST_MAIN(TestNavigator)
+KIVO_TEST_MAIN(TestNavigator)
 #include "tst_navigator.moc"

@@ -2,6 +2,7 @@
 // pushed, popped and replaced by key with their state kept; routes pushed over a page leave with it;
 // a refused pop keeps the page.
 #include "support/navigator_fixtures.h"
+#include "support/test_main.h"
 #include "ui/animation/curves.h"
 
 #include <QtTest>
@@ -144,5 +145,5 @@ void TestNavigatorPages::refusedPopKeepsPage() {
     QCOMPARE(nav->history().size(), std::size_t(1));
 }
 
-QTEST_MAIN(TestNavigatorPages)
+KIVO_TEST_MAIN(TestNavigatorPages)
 #include "tst_navigator_pages.moc"

@@ -2,6 +2,7 @@
 // others, one entry rebuilt alone, entries filling the overlay or positioned, hit topmost first,
 // an opaque entry keeping the entries below unbuilt (or built offstage when they maintain their
 // state), and barriers that absorb pointers and dismiss on a tap or Escape only when dismissible.
+#include "support/test_main.h"
 #include "ui/animation/animation_controller.h"
 #include "ui/animation/tween.h"
 #include "ui/rendering/proxy_box.h"
@@ -277,5 +278,5 @@ void TestOverlay::animatedBarrierColourFollowsAnimation() {
     QCOMPARE(colour(), QColor(0, 0, 200, 200));
 }
 
-QTEST_MAIN(TestOverlay)
+KIVO_TEST_MAIN(TestOverlay)
 #include "tst_overlay.moc"

@@ -1,6 +1,7 @@
 // Boxes that change how their child is painted and hit: transforms, fractional translation,
 // offstage, coloured boxes, opacity, clips, and the hit-test behaviours.
 #include "support/layout_fixtures.h"
+#include "support/test_main.h"
 #include "ui/rendering/proxy_box.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/align.h"
@@ -248,5 +249,5 @@ void TestPaintAndHit::hitTestBehaviours() {
     QVERIFY(pathHas(outside, bottom));
 }
 
-QTEST_MAIN(TestPaintAndHit)
+KIVO_TEST_MAIN(TestPaintAndHit)
 #include "tst_paint_and_hit.moc"

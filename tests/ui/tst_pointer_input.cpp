@@ -1,5 +1,6 @@
 // Pointer events from Qt to the boxes under them: routes that follow a pointer, raw listeners,
 // boxes that ignore or absorb pointers, wheel signals, mouse regions and the window's cursor.
+#include "support/test_main.h"
 #include "ui/focus/focus_manager.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/colored_box.h"
@@ -301,5 +302,5 @@ void TestPointerInput::pressSwitchesFocusHighlightToPointer() {
     QCOMPARE(t.focusManager().highlightMode(), FocusHighlightMode::keyboard);
 }
 
-QTEST_MAIN(TestPointerInput)
+KIVO_TEST_MAIN(TestPointerInput)
 #include "tst_pointer_input.moc"

@@ -1,6 +1,7 @@
 // Menus placed against their anchor and kept inside the navigator; bottom sheets that slide up and
 // follow, return from or close on a drag.
 #include "support/navigator_fixtures.h"
+#include "support/test_main.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/colored_box.h"
 #include "ui/widgets/navigation/navigator.h"
@@ -132,5 +133,5 @@ void TestPopupRoutes::sheetClosesOnAFling() {
     QVERIFY(!t.renderBoxByKey(ValueKey("sheet")));
 }
 
-QTEST_MAIN(TestPopupRoutes)
+KIVO_TEST_MAIN(TestPopupRoutes)
 #include "tst_popup_routes.moc"

@@ -1,5 +1,6 @@
 // Scrollbars: thumb size and place from the scroll metrics, dragging the thumb, paging on the
 // track, fading after scrolling, and the Material look.
+#include "support/test_main.h"
 #include "ui/material/scrollbar.h"
 #include "ui/rendering/scrollbar_box.h"
 #include "ui/testing/widget_tester.h"
@@ -217,5 +218,5 @@ void TestScrollbar::hoverThickensAndKeepsTheBarShown() {
     QCOMPARE(thumb->opacity(), 0.0);
 }
 
-QTEST_MAIN(TestScrollbar)
+KIVO_TEST_MAIN(TestScrollbar)
 #include "tst_scrollbar.moc"

@@ -1,5 +1,6 @@
 // Scrolling: the scroll position and controller, SingleChildScrollView moved by drags, wheels,
 // keys, flings, animations and ensureVisible, and the scroll notifications it sends.
+#include "support/test_main.h"
 #include "ui/animation/curves.h"
 #include "ui/focus/focus_widget.h"
 #include "ui/gestures/qt_pointer_input.h"
@@ -495,5 +496,5 @@ void TestScrolling::depthCountsTheScrollablesBetween() {
     QCOMPARE(depths, (QList<int>{1, 0}));
 }
 
-QTEST_MAIN(TestScrolling)
+KIVO_TEST_MAIN(TestScrolling)
 #include "tst_scrolling.moc"

@@ -1,5 +1,6 @@
 // Selectable text and the selection area: selecting by mouse and keyboard, copying, the reported
 // selection, and the highlight across several paragraphs.
+#include "support/test_main.h"
 #include "ui/focus/focus_manager.h"
 #include "ui/rendering/editable.h"
 #include "ui/rendering/paragraph.h"
@@ -138,5 +139,5 @@ class TestSelectableText : public QObject {
     }
 };
 
-QTEST_MAIN(TestSelectableText)
+KIVO_TEST_MAIN(TestSelectableText)
 #include "tst_selectable_text.moc"

@@ -1,6 +1,7 @@
 // Multi-child layouts beyond flex: stacks (positioned children, fit) and wraps (runs, alignments,
 // directions).
 #include "support/layout_fixtures.h"
+#include "support/test_main.h"
 #include "ui/rendering/wrap.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/align.h"
@@ -194,5 +195,5 @@ void TestStackWrap::wrapRuns() {
     if (!tight && direction == Axis::horizontal) QCOMPARE(t.sizeOf(ValueKey("wrap")), QSizeF(90, 35));
 }
 
-QTEST_MAIN(TestStackWrap)
+KIVO_TEST_MAIN(TestStackWrap)
 #include "tst_stack_wrap.moc"

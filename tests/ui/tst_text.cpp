@@ -1,6 +1,7 @@
 // Text layout: line breaking, line limits, ellipsis, intrinsic sizes, alignment, direction,
 // line height, spans, decorations, fading overflow; glyphs reaching the window through the scene
 // graph.
+#include "support/test_main.h"
 #include "ui/support/text_item.h"
 #include "ui/text/text_painter.h"
 
@@ -347,9 +348,5 @@ class TestText : public QObject {
     }
 };
 
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    TestText t;
-    return QTest::qExec(&t, argc, argv);
-}
+KIVO_TEST_MAIN_NATIVE_DPI(TestText)
 #include "tst_text.moc"

@@ -1,5 +1,6 @@
 // Painting text: which characters of a span are painted on which line, under both paint paths,
 // and the scene-graph subtree kept and updated in place across frames.
+#include "support/test_main.h"
 #include "ui/support/text_item.h"
 #include "ui/text/text_painter.h"
 
@@ -188,9 +189,5 @@ class TestTextPaint : public QObject {
     }
 };
 
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    TestTextPaint t;
-    return QTest::qExec(&t, argc, argv);
-}
+KIVO_TEST_MAIN_NATIVE_DPI(TestTextPaint)
 #include "tst_text_paint.moc"

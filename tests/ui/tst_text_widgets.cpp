@@ -1,5 +1,6 @@
 // The text widgets: Text and DefaultTextStyle, RichText's paragraph box (layout, baselines,
 // intrinsic sizes, repaints) and icon glyphs.
+#include "support/test_main.h"
 #include "ui/rendering/paragraph.h"
 #include "ui/support/text_item.h"
 #include "ui/testing/widget_tester.h"
@@ -171,5 +172,5 @@ class TestTextWidgets : public QObject {
     }
 };
 
-QTEST_MAIN(TestTextWidgets)
+KIVO_TEST_MAIN(TestTextWidgets)
 #include "tst_text_widgets.moc"

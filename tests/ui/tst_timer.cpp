@@ -1,4 +1,5 @@
 // One-shot timers on the toolkit clock, fired by hand under a manual clock.
+#include "support/test_main.h"
 #include "ui/foundation/clock.h"
 #include "ui/foundation/timer.h"
 
@@ -105,5 +106,5 @@ void TestTimer::aNewClockAtAnOldAddressIsNotTheOldClock() {
     second->~ManualClock();
 }
 
-QTEST_MAIN(TestTimer)
+KIVO_TEST_MAIN(TestTimer)
 #include "tst_timer.moc"

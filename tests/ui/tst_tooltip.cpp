@@ -1,5 +1,6 @@
 // Tooltips: shown on hover after the wait, on long press and tap; hidden on exit, after the show
 // time and on a press anywhere; placed below or above the child and kept inside the overlay.
+#include "support/test_main.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/colored_box.h"
 #include "ui/widgets/overlay.h"
@@ -126,5 +127,5 @@ void TestTooltip::aPressAnywhereHidesIt() {
     QVERIFY(!t.findByText("Save"));
 }
 
-QTEST_MAIN(TestTooltip)
+KIVO_TEST_MAIN(TestTooltip)
 #include "tst_tooltip.moc"

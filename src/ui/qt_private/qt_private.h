@@ -7,6 +7,14 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
+#include <QtGlobal>
+
+// The functions behind this header use private API of Qt 6.4, which changes between minor versions.
+#if (QT_VERSION < QT_VERSION_CHECK(6, 4, 0) || QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)) && \
+    !defined(KIVO_QT_PRIVATE_UNTESTED)
+#error \
+    "ui/qt_private is written against Qt 6.4's private API: configure with -DKIVO_QT_PRIVATE_UNTESTED=ON to try another Qt"
+#endif
 
 class QQuickItem;
 class QSGDynamicTexture;

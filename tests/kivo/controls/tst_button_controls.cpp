@@ -4,6 +4,7 @@
 // platform's address launcher, which refuses other schemes; configuration errors; the style
 // attribute per state; the floating button in the page's corner; the counter's round trip.
 #include "kivo/support/shell_harness.h"
+#include "support/test_main.h"
 #include "ui/ios/cupertino_button.h"
 #include "ui/material/button_style_button.h"
 #include "ui/rendering/render_box.h"
@@ -393,5 +394,5 @@ void TestButtonControls::counterRoundTrip() {
     }
 }
 
-QTEST_MAIN(TestButtonControls)
+KIVO_TEST_MAIN(TestButtonControls)
 #include "tst_button_controls.moc"

@@ -1,4 +1,5 @@
 #include "kivo/support/shell_harness.h"
+#include "support/test_main.h"
 #include "ui/effects/effect_layer.h"
 #include "ui/widgets/clip.h"
 #include "ui/widgets/effect_layers.h"
@@ -271,5 +272,5 @@ void TestContainerControl::animateReportsNothingWithoutAChange() {
     QCOMPARE(boxEvents(h), Events{});
 }
 
-QTEST_MAIN(TestContainerControl)
+KIVO_TEST_MAIN(TestContainerControl)
 #include "tst_container_control.moc"

@@ -1,5 +1,6 @@
 #include "kivo/controls/control_wrappers.h"
 #include "kivo/controls/error_control.h"
+#include "support/test_main.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/align.h"
 #include "ui/widgets/animated/animated_properties.h"
@@ -181,5 +182,5 @@ void TestControlWrappers::baseChainSkipsSizeAndTransforms() {
     QCOMPARE(t.sizeOf(ui::ValueKey("inner")).width(), 200.0);  // expanded, not 70 wide
 }
 
-QTEST_MAIN(TestControlWrappers)
+KIVO_TEST_MAIN(TestControlWrappers)
 #include "tst_control_wrappers.moc"

@@ -1,6 +1,7 @@
 #include "kivo/controls/control_context.h"
 #include "kivo/controls/error_control.h"
 #include "kivo/controls/registry.h"
+#include "support/test_main.h"
 #include "ui/material/theme.h"
 #include "ui/material/theme_data.h"
 #include "ui/testing/widget_tester.h"
@@ -256,5 +257,5 @@ void TestControls::badAttributeShowsItsErrorInPlace() {
     QVERIFY(t.findByText(QStringLiteral("Invalid JSON in attribute \"border\""), true));
 }
 
-QTEST_MAIN(TestControls)
+KIVO_TEST_MAIN(TestControls)
 #include "tst_controls.moc"

@@ -1,4 +1,5 @@
 #include "kivo/support/shell_harness.h"
+#include "support/test_main.h"
 #include "ui/rendering/image.h"
 #include "ui/rendering/render_box.h"
 
@@ -407,5 +408,5 @@ void TestDisplayControls::malformedAttributesShowTheErrorInPlace() {
     QVERIFY(h.tester().findByText(QStringLiteral("after")));
 }
 
-QTEST_MAIN(TestDisplayControls)
+KIVO_TEST_MAIN(TestDisplayControls)
 #include "tst_display_controls.moc"

@@ -1,4 +1,5 @@
 #include "kivo/support/shell_harness.h"
+#include "support/test_main.h"
 #include "ui/effects/effect_layer.h"
 #include "ui/rendering/render_box.h"
 #include "ui/widgets/effect_layers.h"
@@ -445,5 +446,5 @@ void TestLayoutControls::cardVariantsDrawTheirSurfaces() {
     QCOMPARE(h.tester().rectOf(ui::ValueKey("green")), h.tester().rectOf(ui::ValueKey("in3")));
 }
 
-QTEST_MAIN(TestLayoutControls)
+KIVO_TEST_MAIN(TestLayoutControls)
 #include "tst_layout_controls.moc"

@@ -1,6 +1,7 @@
 #include "kivo/controls/create_control.h"
 #include "kivo/controls/support/scroll_fixtures.h"
 #include "kivo/support/shell_harness.h"
+#include "support/test_main.h"
 #include "ui/animation/curves.h"
 #include "ui/material/scrollbar.h"
 #include "ui/widgets/scroll/scrollable.h"
@@ -183,5 +184,5 @@ void TestLazyListControls::gridTilesByRunsOrMaxExtent() {
     }
 }
 
-QTEST_MAIN(TestLazyListControls)
+KIVO_TEST_MAIN(TestLazyListControls)
 #include "tst_lazy_list_controls.moc"

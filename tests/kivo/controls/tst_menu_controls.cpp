@@ -3,6 +3,7 @@
 // click events, walked with the keyboard; the "focus" request rule; the segmented button's
 // configuration errors, selection rules and change events.
 #include "kivo/support/shell_harness.h"
+#include "support/test_main.h"
 #include "ui/rendering/render_box.h"
 
 #include <QJsonArray>
@@ -358,5 +359,5 @@ void TestMenuControls::disabledSegmentsSendNothing() {
     QCOMPARE(h.events().size(), 1);
 }
 
-QTEST_MAIN(TestMenuControls)
+KIVO_TEST_MAIN(TestMenuControls)
 #include "tst_menu_controls.moc"

@@ -1,6 +1,7 @@
 #include "kivo/controls/create_control.h"
 #include "kivo/controls/support/scroll_fixtures.h"
 #include "kivo/support/shell_harness.h"
+#include "support/test_main.h"
 #include "ui/animation/curves.h"
 #include "ui/material/scrollbar.h"
 #include "ui/widgets/scroll/scrollable.h"
@@ -314,5 +315,5 @@ void TestScrollControls::notificationsAreThrottledPerKind() {
     QVERIFY2(updates >= 9 && updates <= 11, qPrintable(QString::number(updates)));
 }
 
-QTEST_MAIN(TestScrollControls)
+KIVO_TEST_MAIN(TestScrollControls)
 #include "tst_scroll_controls.moc"

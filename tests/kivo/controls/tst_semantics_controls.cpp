@@ -1,4 +1,5 @@
 #include "kivo/support/shell_harness.h"
+#include "support/test_main.h"
 #include "ui/rendering/render_box.h"
 #include "ui/widgets/semantics.h"
 
@@ -204,5 +205,5 @@ void TestSemanticsControls::progressIndicatorsTellTheirValue() {
     QCOMPARE(ring->properties.value, QStringLiteral("50.0"));
 }
 
-QTEST_MAIN(TestSemanticsControls)
+KIVO_TEST_MAIN(TestSemanticsControls)
 #include "tst_semantics_controls.moc"

@@ -1,4 +1,5 @@
 #include "kivo/support/shell_harness.h"
+#include "support/test_main.h"
 #include "ui/rendering/paragraph.h"
 
 #include <QtTest>
@@ -214,5 +215,5 @@ void TestTextControl::selectionAreaWithoutContentShowsItsError() {
         h.tester().findByText(QStringLiteral("SelectionArea.content must be provided and visible"), true));
 }
 
-QTEST_MAIN(TestTextControl)
+KIVO_TEST_MAIN(TestTextControl)
 #include "tst_text_control.moc"

@@ -3,6 +3,7 @@
 #include "kivo/utils/attr_reader.h"
 #include "kivo/utils/keyword_tables.h"
 #include "kivo/utils/text_styles.h"
+#include "support/test_main.h"
 #include "ui/material/theme.h"
 #include "ui/material/theme_data.h"
 #include "ui/testing/widget_tester.h"
@@ -215,5 +216,5 @@ void TestAttrReader::namedTextStyles() {
     QCOMPARE(getTextStyle(nullptr, u"titleLarge"), std::nullopt);
 }
 
-QTEST_MAIN(TestAttrReader)
+KIVO_TEST_MAIN(TestAttrReader)
 #include "tst_attr_reader.moc"

@@ -6,6 +6,7 @@
 #include "kivo/utils/filters.h"
 #include "kivo/utils/gradients.h"
 #include "kivo/utils/images.h"
+#include "support/test_main.h"
 #include "ui/foundation/debug.h"
 
 #include <QDir>
@@ -376,5 +377,5 @@ void TestBoxes::filters() {
     QVERIFY_THROWS_EXCEPTION(ParseError, parseBlur(controlWith("blur", "\"soft\"")));
 }
 
-QTEST_GUILESS_MAIN(TestBoxes)
+KIVO_TEST_GUILESS_MAIN(TestBoxes)
 #include "tst_boxes.moc"

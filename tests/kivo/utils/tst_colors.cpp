@@ -1,6 +1,7 @@
 #include "kivo/errors.h"
 #include "kivo/models/control.h"
 #include "kivo/utils/colors.h"
+#include "support/test_main.h"
 #include "ui/foundation/build_context.h"
 #include "ui/material/material_colors.h"
 #include "ui/material/theme.h"
@@ -407,5 +408,5 @@ void TestColors::attributeGetterReadsTheThemeInScope() {
     QCOMPARE(c.attrColor(u"color", outside), std::nullopt);
 }
 
-QTEST_MAIN(TestColors)
+KIVO_TEST_MAIN(TestColors)
 #include "tst_colors.moc"

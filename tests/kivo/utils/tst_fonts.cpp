@@ -5,6 +5,7 @@
 #include "kivo/utils/attr_json.h"
 #include "kivo/utils/fonts.h"
 #include "kivo/utils/support/http_server.h"
+#include "support/test_main.h"
 #include "ui/foundation/debug.h"
 #include "ui/text/font_loader.h"
 
@@ -199,5 +200,5 @@ void TestFonts::urlNot200Fails() {
     QCOMPARE(familiesFor(family), QStringList{family});
 }
 
-QTEST_MAIN(TestFonts)
+KIVO_TEST_MAIN(TestFonts)
 #include "tst_fonts.moc"

@@ -6,6 +6,7 @@
 #include "kivo/utils/box_constraints.h"
 #include "kivo/utils/edge_insets.h"
 #include "kivo/utils/transforms.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -340,5 +341,5 @@ void TestGeometry::wrongShapesAreTypeErrors() {
     QCOMPARE(raised, 1);
 }
 
-QTEST_GUILESS_MAIN(TestGeometry)
+KIVO_TEST_GUILESS_MAIN(TestGeometry)
 #include "tst_geometry.moc"

@@ -5,6 +5,7 @@
 #include "kivo/models/control.h"
 #include "kivo/utils/attr_json.h"
 #include "kivo/utils/icons.h"
+#include "support/test_main.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/text/font_loader.h"
 #include "ui/widgets/align.h"
@@ -310,5 +311,5 @@ void TestIcons::glyphsAreDrawn() {
     }
 }
 
-QTEST_MAIN(TestIcons)
+KIVO_TEST_MAIN(TestIcons)
 #include "tst_icons.moc"

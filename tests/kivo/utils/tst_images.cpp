@@ -5,6 +5,7 @@
 #include "kivo/utils/image_element.h"
 #include "kivo/utils/images.h"
 #include "kivo/utils/support/http_server.h"
+#include "support/test_main.h"
 #include "ui/painting/image_cache.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/align.h"
@@ -372,5 +373,5 @@ void TestImages::urlsAndPaths() {
     QCOMPARE(isUrlOrPath(text), expected);
 }
 
-QTEST_MAIN(TestImages)
+KIVO_TEST_MAIN(TestImages)
 #include "tst_images.moc"

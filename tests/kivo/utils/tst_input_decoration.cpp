@@ -4,6 +4,7 @@
 #include "kivo/errors.h"
 #include "kivo/models/control.h"
 #include "kivo/utils/input_decoration.h"
+#include "support/test_main.h"
 #include "ui/material/theme.h"
 #include "ui/widgets/icon.h"
 #include "ui/widgets/text.h"
@@ -248,5 +249,5 @@ void TestInputDecoration::styleErrors() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestInputDecoration)
+KIVO_TEST_GUILESS_MAIN(TestInputDecoration)
 #include "tst_input_decoration.moc"

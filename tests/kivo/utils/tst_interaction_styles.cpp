@@ -10,6 +10,7 @@
 #include "kivo/utils/page_values.h"
 #include "kivo/utils/tooltips.h"
 #include "kivo/utils/widget_state_values.h"
+#include "support/test_main.h"
 #include "ui/foundation/clock.h"
 
 #include <QtTest>
@@ -360,5 +361,5 @@ void TestInteractionStyles::badges() {
     QVERIFY(!parseBadge(controlWith("other", R"("1")"), nullptr, nullptr));
 }
 
-QTEST_MAIN(TestInteractionStyles)
+KIVO_TEST_MAIN(TestInteractionStyles)
 #include "tst_interaction_styles.moc"

@@ -1,5 +1,6 @@
 #include "kivo/utils/keyword_tables.h"
 #include "kivo/utils/named_values.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -298,5 +299,5 @@ void TestKeywords::keywordDefaultsAndCallers() {
     QCOMPARE(parseAssertiveness(QStringLiteral("Assertive")), Assertiveness::assertive);
 }
 
-QTEST_GUILESS_MAIN(TestKeywords)
+KIVO_TEST_GUILESS_MAIN(TestKeywords)
 #include "tst_keywords.moc"

@@ -5,6 +5,7 @@
 #include "kivo/utils/notched_shape.h"
 #include "kivo/utils/numbers.h"
 #include "kivo/utils/responsive.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -216,5 +217,5 @@ void TestNumbers::invalidJsonNamesTheAttribute() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestNumbers)
+KIVO_TEST_GUILESS_MAIN(TestNumbers)
 #include "tst_numbers.moc"

@@ -4,6 +4,7 @@
 #include "kivo/models/control.h"
 #include "kivo/utils/attr_json.h"
 #include "kivo/utils/text_input.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -127,5 +128,5 @@ void TestTextInput::pathHelpersAndStringLists() {
     QVERIFY(!parseStringList(controlWith("x", "[]")));
 }
 
-QTEST_MAIN(TestTextInput)
+KIVO_TEST_MAIN(TestTextInput)
 #include "tst_text_input.moc"

@@ -4,6 +4,7 @@
 #include "kivo/utils/attr_json.h"
 #include "kivo/utils/text_styles.h"
 #include "kivo/utils/widget_state_values.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -139,5 +140,5 @@ void TestTextStyleValues::perStateTextStyles() {
     QCOMPARE(p->resolve({WidgetState::pressed})->fontSize, 12.0);
 }
 
-QTEST_MAIN(TestTextStyleValues)
+KIVO_TEST_MAIN(TestTextStyleValues)
 #include "tst_text_style_values.moc"

@@ -3,6 +3,7 @@
 // indicator.
 #include "kivo/utils/attr_json.h"
 #include "kivo/utils/themes.h"
+#include "support/test_main.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -386,5 +387,5 @@ void TestThemeComponents::keywords() {
     QCOMPARE(read[component + "." + key](theme), std::optional<int>(expected));
 }
 
-QTEST_GUILESS_MAIN(TestThemeComponents)
+KIVO_TEST_GUILESS_MAIN(TestThemeComponents)
 #include "tst_theme_components.moc"

@@ -7,6 +7,7 @@
 #include "kivo/utils/colors.h"
 #include "kivo/utils/theme_cache.h"
 #include "kivo/utils/themes.h"
+#include "support/test_main.h"
 #include "ui/foundation/debug.h"
 
 #include <QFile>
@@ -429,5 +430,5 @@ void TestThemes::malformedTextFallsBack() {
     ui::setDebugPrinter(previous);
 }
 
-QTEST_GUILESS_MAIN(TestThemes)
+KIVO_TEST_GUILESS_MAIN(TestThemes)
 #include "tst_themes.moc"

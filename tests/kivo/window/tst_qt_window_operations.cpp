@@ -1,6 +1,7 @@
 #include "kivo/errors.h"
 #include "kivo/window/qt_window_operations.h"
 #include "kivo/window/window_events.h"
+#include "support/test_main.h"
 #include "ui/foundation/debug.h"
 
 #include <QImage>
@@ -303,5 +304,5 @@ class TestQtWindowOperations : public QObject {
     }
 };
 
-QTEST_MAIN(TestQtWindowOperations)
+KIVO_TEST_MAIN(TestQtWindowOperations)
 #include "tst_qt_window_operations.moc"

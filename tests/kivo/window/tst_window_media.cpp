@@ -1,6 +1,7 @@
 #include "kivo/window/window_events.h"
 #include "kivo/window/window_media.h"
 #include "kivo/window/window_media_data_reader.h"
+#include "support/test_main.h"
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/sized_box.h"
 #include "ui/widgets/stack.h"
@@ -210,5 +211,5 @@ class TestWindowMedia : public QObject {
     }
 };
 
-QTEST_MAIN(TestWindowMedia)
+KIVO_TEST_MAIN(TestWindowMedia)
 #include "tst_window_media.moc"

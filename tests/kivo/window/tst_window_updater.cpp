@@ -2,6 +2,7 @@
 #include "kivo/window/support/fake_window_operations.h"
 #include "kivo/window/window_attributes.h"
 #include "kivo/window/window_updater.h"
+#include "support/test_main.h"
 #include "ui/foundation/debug.h"
 
 #include <QtTest>
@@ -367,5 +368,5 @@ class TestWindowUpdater : public QObject {
     }
 };
 
-QTEST_MAIN(TestWindowUpdater)
+KIVO_TEST_MAIN(TestWindowUpdater)
 #include "tst_window_updater.moc"

@@ -1,5 +1,6 @@
 // The iOS-style activity indicator: its spokes' fading trail, its turn on the toolkit's clock and
 // its colour in light and dark surroundings.
+#include "support/test_main.h"
 #include "ui/ios/cupertino_activity_indicator.h"
 #include "ui/ios/cupertino_theme_widget.h"
 #include "ui/testing/widget_tester.h"
@@ -94,5 +95,5 @@ void TestActivityIndicator::defaultColourFollowsBrightness() {
     }
 }
 
-QTEST_MAIN(TestActivityIndicator)
+KIVO_TEST_MAIN(TestActivityIndicator)
 #include "tst_activity_indicator.moc"

@@ -2,6 +2,7 @@
 // a press fades it to the pressed opacity on the toolkit's clock and the release brings it back;
 // Space and Enter press a focused button; a disabled one takes the disabled fill and ignores
 // everything. With KIVO_BUTTON_GALLERY set to a folder, a picture is saved there.
+#include "support/test_main.h"
 #include "ui/ios/cupertino_button.h"
 #include "ui/material/material.h"
 #include "ui/testing/widget_tester.h"
@@ -122,5 +123,5 @@ void TestCupertinoButton::sizeAndPadding() {
     QCOMPARE(t.sizeOf(ValueKey("filled")), QSizeF(132, 44));
 }
 
-QTEST_MAIN(TestCupertinoButton)
+KIVO_TEST_MAIN(TestCupertinoButton)
 #include "tst_cupertino_button.moc"

@@ -3,6 +3,7 @@
 // each of their four sizes and press. The gallery draws every kind in the light and the dark theme
 // (with KIVO_BUTTON_GALLERY set to a folder, saved there as PNGs).
 #include "support/button_scene.h"
+#include "support/test_main.h"
 #include "ui/material/button_style_button.h"
 #include "ui/material/floating_action_button.h"
 #include "ui/material/icon_button.h"
@@ -185,5 +186,5 @@ void TestButtonKinds::gallery() {
     QVERIFY_COLOR(t.pixel(QPointF(filled.left() + 8, filled.center().y()), false),
                   data->colorScheme.resolvedPrimary());
 }
-QTEST_MAIN(TestButtonKinds)
+KIVO_TEST_MAIN(TestButtonKinds)
 #include "tst_button_kinds.moc"

@@ -4,6 +4,7 @@
 // keyboard, long presses, hover and focus reach their callbacks only while enabled; sizes follow
 // the density; a style overrides the defaults per member and per state.
 #include "support/button_scene.h"
+#include "support/test_main.h"
 #include "ui/material/button_style_button.h"
 #include "ui/material/component_defaults.h"
 #include "ui/testing/widget_tester.h"
@@ -309,5 +310,5 @@ void TestButtons::styleOverridesPerState() {
     QVERIFY_COLOR(t.pixel(QPointF(r.right() - 8, r.center().y())), QColor(0, 200, 0));
 }
 
-QTEST_MAIN(TestButtons)
+KIVO_TEST_MAIN(TestButtons)
 #include "tst_buttons.moc"

@@ -1,6 +1,7 @@
 // Colour schemes: seed schemes (the full comparison with the reference implementation is the node
 // check tests/node/color_scheme.mjs; here the toolkit's own seed and the colour science's
 // invariants), role keys, copyWith, the fallbacks of colour names, swatch schemes, interpolation.
+#include "support/test_main.h"
 #include "ui/material/color_scheme.h"
 #include "ui/material/dynamic_scheme.h"
 #include "ui/material/hct.h"
@@ -208,5 +209,5 @@ void TestColorScheme::lerpBlendsRoles() {
     QCOMPARE(ColorScheme::lerp(a, b, 0.49).brightness, Brightness::light);
 }
 
-QTEST_GUILESS_MAIN(TestColorScheme)
+KIVO_TEST_GUILESS_MAIN(TestColorScheme)
 #include "tst_color_scheme.moc"

@@ -1,4 +1,5 @@
 // Component defaults of selection controls, indicators, pickers, menus and lists, in both designs.
+#include "support/test_main.h"
 #include "ui/material/support/defaults_table.h"
 
 using namespace ui;
@@ -239,5 +240,5 @@ void TestDefaultsControls::lists_data() {
     row("m2 table column spacing", *dataTableDefaults(t.m2).columnSpacing, 56.0);
 }
 
-QTEST_MAIN(TestDefaultsControls)
+KIVO_TEST_MAIN(TestDefaultsControls)
 #include "tst_defaults_controls.moc"

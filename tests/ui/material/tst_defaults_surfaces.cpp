@@ -1,5 +1,6 @@
 // Component defaults of app bars and navigation, surfaces, buttons and the shared state layer, in both
 // designs.
+#include "support/test_main.h"
 #include "ui/material/support/defaults_table.h"
 
 using namespace ui;
@@ -317,5 +318,5 @@ void TestDefaultsSurfaces::common_data() {
     row("state layer idle", *layer.resolve({}), kClear);
 }
 
-QTEST_MAIN(TestDefaultsSurfaces)
+KIVO_TEST_MAIN(TestDefaultsSurfaces)
 #include "tst_defaults_surfaces.moc"

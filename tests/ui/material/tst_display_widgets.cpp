@@ -1,5 +1,6 @@
 // The linear progress indicator's motion and shape, the circle avatar's sizing and its image
 // error reports, and the dividers' theme values.
+#include "support/test_main.h"
 #include "ui/material/circle_avatar.h"
 #include "ui/material/divider.h"
 #include "ui/material/progress_indicator.h"
@@ -200,5 +201,5 @@ void TestDisplayWidgets::dividerTakesTheThemeValues() {
     QVERIFY(near(t.pixel(QPointF(100, 15)), kBlue));
 }
 
-QTEST_MAIN(TestDisplayWidgets)
+KIVO_TEST_MAIN(TestDisplayWidgets)
 #include "tst_display_widgets.moc"

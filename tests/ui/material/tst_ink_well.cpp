@@ -1,6 +1,7 @@
 // Ink responses: the splash grows from the press point on the toolkit's clock and fades once the
 // press ends; hover and press highlights fill the response's shape and no more; callbacks of each
 // gesture; the cursor and the ink follow whether the response is enabled.
+#include "support/test_main.h"
 #include "ui/material/ink_well.h"
 #include "ui/material/material.h"
 #include "ui/material/theme.h"
@@ -212,5 +213,5 @@ void TestInkWell::keyboardFocusAndActivation() {
     QVERIFY(!t.sendKeyEvent(Qt::Key_A));
 }
 
-QTEST_MAIN(TestInkWell)
+KIVO_TEST_MAIN(TestInkWell)
 #include "tst_ink_well.moc"

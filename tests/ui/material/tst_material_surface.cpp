@@ -1,6 +1,7 @@
 // The Material surface (tonal elevation tint, shadow, animated changes, clip), the circular
 // progress indicator's rings, the app bar's geometry and implied back button, and the iOS-style
 // page frame and page push.
+#include "support/test_main.h"
 #include "ui/ios/cupertino_page_scaffold.h"
 #include "ui/ios/cupertino_theme_widget.h"
 #include "ui/material/app_bar.h"
@@ -330,5 +331,5 @@ void TestMaterialSurface::cupertinoTransition() {
     QCOMPARE(t.rectOf(ValueKey("next")).left(), 0.0);
 }
 
-QTEST_MAIN(TestMaterialSurface)
+KIVO_TEST_MAIN(TestMaterialSurface)
 #include "tst_material_surface.moc"

@@ -2,6 +2,7 @@
 // with the keyboard; a menu bar whose menus hang below their buttons, whose submenus open beside
 // theirs (on the other side at the window's edge) and which is walked with the arrow keys; the
 // selection rules and colours of the segmented button.
+#include "support/test_main.h"
 #include "ui/material/menu_bar.h"
 #include "ui/material/menu_item_button.h"
 #include "ui/material/popup_menu.h"
@@ -450,5 +451,5 @@ void TestMenus::segmentedButtonPressesAndColours() {
     }
 }
 
-QTEST_MAIN(TestMenus)
+KIVO_TEST_MAIN(TestMenus)
 #include "tst_menus.moc"

@@ -1,6 +1,7 @@
 // The page frame: where app bar, body, bottom bar and the floating button go for every location;
 // drawers opened and closed by calls, by drags and by the scrim, on the side the text direction
 // gives them; snack bars entering, staying and leaving on the toolkit's clock.
+#include "support/test_main.h"
 #include "ui/material/app_bar.h"
 #include "ui/material/scaffold.h"
 #include "ui/material/snack_bar.h"
@@ -418,5 +419,5 @@ void TestScaffold::messengerQueueSharedByPages() {
     QVERIFY(!t.findByText(QStringLiteral("Kept")));
 }
 
-QTEST_MAIN(TestScaffold)
+KIVO_TEST_MAIN(TestScaffold)
 #include "tst_scaffold.moc"

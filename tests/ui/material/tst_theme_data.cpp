@@ -1,6 +1,7 @@
 // Theme data: the type scales against the published values, the theme factory (seed, swatch,
 // Material 2/3, brightness, font family, density, transitions), component defaults against the
 // published component values, per-state values and the iOS-style theme.
+#include "support/test_main.h"
 #include "ui/ios/cupertino_theme.h"
 #include "ui/material/component_defaults.h"
 #include "ui/material/theme_data.h"
@@ -405,5 +406,5 @@ void TestThemeData::lerpEndsAndMidpoint() {
     QCOMPARE(*ThemeData::lerp(a, b, 0.75).cardTheme.elevation, 9.0);
 }
 
-QTEST_GUILESS_MAIN(TestThemeData)
+KIVO_TEST_GUILESS_MAIN(TestThemeData)
 #include "tst_theme_data.moc"

@@ -1,5 +1,6 @@
 // The theme in the widget tree: Theme::of finds the nearest theme, dependents rebuild only when
 // the data changes, and AnimatedTheme moves between two themes over its duration on the clock.
+#include "support/test_main.h"
 #include "ui/ios/cupertino_theme_widget.h"
 #include "ui/material/theme.h"
 #include "ui/testing/widget_tester.h"
@@ -147,5 +148,5 @@ void TestThemeWidget::iconsAndIosThemeFollowTheme() {
     QVERIFY(!iosTheme.brightness.has_value());
 }
 
-QTEST_MAIN(TestThemeWidget)
+KIVO_TEST_MAIN(TestThemeWidget)
 #include "tst_theme_widget.moc"

@@ -1,5 +1,6 @@
 // Tooltips and badges under a Material theme take its look (inverse-surface bubble with small body
 // text, error-coloured badges) unless they set their own; outside a theme they keep the toolkit's.
+#include "support/test_main.h"
 #include "ui/material/theme.h"
 #include "ui/rendering/decorated_box.h"
 #include "ui/rendering/paragraph.h"
@@ -138,5 +139,5 @@ void TestThemedTooltipBadge::badgeTakesTheTheme() {
     QCOMPARE(t.rectOf(t.renderBoxOfType<RenderDecoratedBox>()).height(), 16.0);
 }
 
-QTEST_MAIN(TestThemedTooltipBadge)
+KIVO_TEST_MAIN(TestThemedTooltipBadge)
 #include "tst_themed_tooltip_badge.moc"
