@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace kivo {
 
@@ -27,15 +29,19 @@ class ProtocolError : public KivoError {
 // An attribute value that cannot be read: text that should be JSON but is not
 // (`Kind::format`), JSON of the wrong shape (`Kind::type`), or a text outside the
 // value's grammar (`Kind::value`). Raised to the control being built, which shows
-// it in place.
+// it in place. `attribute` is the attribute the message names: set by the reader that
+// puts the name in front of the message, absent while a grammar raises it.
 class ParseError : public KivoError {
   public:
     enum class Kind { format, type, value };
-    ParseError(Kind kind, const QString& message) : KivoError(message), kind_(kind) {}
+    ParseError(Kind kind, const QString& message, std::optional<QString> attribute = std::nullopt)
+        : KivoError(message), kind_(kind), attribute_(std::move(attribute)) {}
     Kind kind() const { return kind_; }
+    const std::optional<QString>& attribute() const { return attribute_; }
 
   private:
     Kind kind_;
+    std::optional<QString> attribute_;
 };
 
 }  // namespace kivo

@@ -396,7 +396,8 @@ std::optional<QTime> Control::attrTime(QStringView name, std::optional<QTime> de
         throw ParseError(ParseError::Kind::value,
                          QStringLiteral("Invalid time in attribute \"%1\": \"%2\" (expected hours:minutes, "
                                         "for example 9:05)")
-                             .arg(lowered(name), *v));
+                             .arg(lowered(name), *v),
+                         lowered(name));
     }
     return QTime(*hours, *minutes);
 }

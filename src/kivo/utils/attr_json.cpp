@@ -33,8 +33,16 @@ std::optional<QJsonValue> attrJson(const Control& control, QStringView name) {
         return decodeJsonText(*text);
     } catch (const ParseError& e) {
         throw ParseError(ParseError::Kind::format,
-                         QStringLiteral("Invalid JSON in attribute \"%1\": %2").arg(name, e.message()));
+                         QStringLiteral("Invalid JSON in attribute \"%1\": %2").arg(name, e.message()),
+                         name.toString());
     }
+}
+
+ParseError namingAttribute(QStringView name, const ParseError& e) {
+    if (e.attribute() && QStringView(*e.attribute()).compare(name, Qt::CaseInsensitive) == 0) return e;
+    return ParseError(e.kind(),
+                      QStringLiteral("Invalid value in attribute \"%1\": %2").arg(name, e.message()),
+                      name.toString());
 }
 
 QString describeJson(const QJsonValue& v) {

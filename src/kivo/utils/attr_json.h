@@ -41,9 +41,13 @@ QJsonObject requireJsonObject(const QJsonValue& v, QStringView what);
 // text; any other kind throws ParseError(type): `"<key>" must be a text, got ...`.
 std::optional<QString> jsonText(const QJsonValue& v, QStringView key);
 
+// `e` naming the attribute `name`, so a Python author sees which attribute to fix: unchanged when
+// it names that attribute already, else with `Invalid value in attribute "<name>": ` in front of
+// its message.
+ParseError namingAttribute(QStringView name, const ParseError& e);
+
 // Runs `read` on the decoded attribute `name` and returns its result; absent when the attribute is
-// missing. A ParseError raised by the grammar is raised again with the attribute named in front,
-// so a Python author sees which attribute to fix.
+// missing. A ParseError raised by the grammar is raised again naming the attribute.
 template <class F>
 auto readJsonAttr(const Control& control, QStringView name, F&& read)
     -> std::optional<std::decay_t<decltype(*read(std::declval<const QJsonValue&>()))>> {
@@ -52,8 +56,7 @@ auto readJsonAttr(const Control& control, QStringView name, F&& read)
     try {
         return read(*json);
     } catch (const ParseError& e) {
-        throw ParseError(e.kind(),
-                         QStringLiteral("Invalid value in attribute \"%1\": %2").arg(name, e.message()));
+        throw namingAttribute(name, e);
     }
 }
 

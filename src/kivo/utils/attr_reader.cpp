@@ -26,12 +26,6 @@ const ui::material::ColorScheme* AttrReader::colorScheme() const {
     return scope_.theme ? &scope_.theme->colorScheme : nullptr;
 }
 
-ParseError AttrReader::namedError(QStringView name, const ParseError& e) {
-    if (e.message().contains(QStringLiteral("attribute \"%1\"").arg(name))) return e;
-    return ParseError(e.kind(),
-                      QStringLiteral("Invalid value in attribute \"%1\": %2").arg(name, e.message()));
-}
-
 std::optional<QColor> AttrReader::color(QStringView name) const {
     return guard(name, [&] { return parseColor(colorScheme(), control_.attrString(name)); });
 }

@@ -114,10 +114,9 @@ class AttrReader {
         try {
             return fn();
         } catch (const ParseError& e) {
-            throw namedError(name, e);
+            throw namingAttribute(name, e);
         }
     }
-    static ParseError namedError(QStringView name, const ParseError& e);
 
     Control control_;
     AttrScope scope_;

@@ -3,6 +3,7 @@
 #include "kivo/utils/attr_reader.h"
 #include "kivo/utils/keyword_tables.h"
 #include "kivo/utils/text_styles.h"
+#include "kivo/utils/transforms.h"
 #include "support/test_main.h"
 #include "ui/material/theme.h"
 #include "ui/material/theme_data.h"
@@ -132,6 +133,19 @@ void TestAttrReader::errorsNameTheAttribute_data() {
     QTest::newRow("gradient colour") << "gradient"
                                      << R"({"type":"linear","colors":["nosuch","red"]})" << int(K::value)
                                      << R"(attribute "gradient")";
+    // A grammar error from deep inside a JSON value, named by the grammar's own entry point.
+    QTest::newRow("side colour inside a border") << "border"
+                                                 << R"({"t":{"c":"#12zz56"}})" << int(K::format)
+                                                 << R"(Invalid value in attribute "border": Invalid color)";
+    // A value that quotes the attribute's name is still named in front.
+    QTest::newRow("colour quoting its attribute") << "color"
+                                                  << R"(#zz attribute "color")" << int(K::format)
+                                                  << R"(Invalid value in attribute "color": Invalid color)";
+    QTest::newRow("json grammar error")
+        << "rotate"
+        << R"("90")" << int(K::type) << R"(Invalid value in attribute "rotate": A rotation must be)";
+    QTest::newRow("json not json") << "rotate"
+                                   << "{" << int(K::format) << R"(Invalid JSON in attribute "rotate": )";
 }
 
 void TestAttrReader::errorsNameTheAttribute() {
@@ -141,6 +155,7 @@ void TestAttrReader::errorsNameTheAttribute() {
     QFETCH(QString, message);
     const AttrReader a(controlWith({{name, text}}), {});
     ParseError::Kind raised{};
+    std::optional<QString> named;
     const QString m = errorOf([&] {
         try {
             if (name == u"color") a.color(name);
@@ -148,15 +163,19 @@ void TestAttrReader::errorsNameTheAttribute() {
             if (name == u"border") a.border(name);
             if (name == u"decoration") a.decoration(name);
             if (name == u"gradient") a.gradient(name);
+            if (name == u"rotate") a.json(name, rotateFromJSON);
         } catch (const ParseError& e) {
             raised = e.kind();
+            named = e.attribute();
             throw;
         }
     });
     QVERIFY2(!m.isNull(), "no error raised");
     QVERIFY2(m.contains(message), qPrintable(m));
-    // Named once, not once per layer.
-    QCOMPARE(m.count(QStringLiteral("attribute \"%1\"").arg(name)), 1);
+    QCOMPARE(named, std::optional<QString>(name));
+    // Named once, not once per layer (the value itself may quote the name too).
+    const QString naming = QStringLiteral("attribute \"%1\"").arg(name);
+    QCOMPARE(m.count(naming), 1 + text.count(naming));
     QCOMPARE(int(raised), kind);
 }
 
