@@ -164,6 +164,7 @@ class TestStore : public QObject {
     }
 
     void pagePlatform_data() {
+        using ui::material::TargetPlatform;
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("platform");
         QTest::newRow("MACOS") << "MACOS" << int(TargetPlatform::macOS);

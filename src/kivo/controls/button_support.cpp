@@ -9,6 +9,8 @@
 
 namespace kivo::controls {
 
+using ui::material::TargetPlatform;
+
 ui::WidgetPtr buildCupertinoButton(const ControlContext& context);
 
 ButtonStyleDefaults buttonStyleDefaults(const ui::material::ThemeData& theme, ButtonFamily family) {

@@ -31,6 +31,8 @@
 
 namespace kivo::controls {
 
+using ui::material::TargetPlatform;
+
 namespace {
 
 QString lifecycleName(Qt::ApplicationState state) {

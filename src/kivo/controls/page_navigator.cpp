@@ -20,24 +20,6 @@ namespace {
 
 using RoutesModel = std::optional<RoutesViewModel>;
 
-ui::material::TargetPlatform toolkitPlatform(TargetPlatform p) {
-    switch (p) {
-        case TargetPlatform::android:
-            return ui::material::TargetPlatform::android;
-        case TargetPlatform::fuchsia:
-            return ui::material::TargetPlatform::fuchsia;
-        case TargetPlatform::iOS:
-            return ui::material::TargetPlatform::iOS;
-        case TargetPlatform::linuxOS:
-            return ui::material::TargetPlatform::linuxOS;
-        case TargetPlatform::macOS:
-            return ui::material::TargetPlatform::macOS;
-        case TargetPlatform::windows:
-            return ui::material::TargetPlatform::windows;
-    }
-    return ui::material::TargetPlatform::linuxOS;
-}
-
 QString routeKey(const Control& view) {
     return view.attrString(u"route").value_or(view.id());
 }
@@ -76,7 +58,7 @@ ui::WidgetPtr navigatorFor(ui::BuildContext& context, const RoutesViewModel& vm,
         const bool first = !memory.lastRoutes.has_value();
         QStringList routes;
         const ui::PageTransition themed = ui::material::routeTransitionFor(
-            settings.activeTheme()->pageTransitionsTheme.transitionFor(toolkitPlatform(settings.platform)));
+            settings.activeTheme()->pageTransitionsTheme.transitionFor(settings.platform));
         for (qsizetype i = 0; i < vm.views.size(); ++i) {
             const Control& view = vm.views[i];
             const QString key = routeKey(view);

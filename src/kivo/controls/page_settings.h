@@ -16,7 +16,7 @@ enum class PageDesign { material, cupertino };
 struct PageSettings {
     Control page;
     PageDesign design = PageDesign::material;
-    TargetPlatform platform = TargetPlatform::linuxOS;
+    ui::material::TargetPlatform platform = ui::material::TargetPlatform::linuxOS;
     std::optional<bool> adaptive;
     std::optional<ui::material::ThemeMode> themeMode;
     Brightness displayBrightness = Brightness::light;

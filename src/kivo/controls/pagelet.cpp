@@ -17,6 +17,8 @@
 // iOS or macOS platform) its "appbar" becomes the iOS-style page's navigation bar.
 namespace kivo::controls {
 
+using ui::material::TargetPlatform;
+
 namespace {
 
 struct PageletParts {

@@ -20,6 +20,8 @@
 
 namespace kivo::controls {
 
+using ui::material::TargetPlatform;
+
 namespace {
 
 using Ms = ui::ScrollPosition::Duration;

@@ -5,6 +5,8 @@
 
 namespace kivo {
 
+using ui::material::TargetPlatform;
+
 PageArgsModel pageArgsModelFromState(const AppState& state) {
     return state.pageArgs();
 }

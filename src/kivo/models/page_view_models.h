@@ -3,6 +3,7 @@
 #include "kivo/models/app_state.h"
 #include "kivo/models/control.h"
 #include "kivo/models/page_args_model.h"
+#include "ui/material/theme_types.h"
 
 #include <QList>
 #include <QSizeF>
@@ -58,13 +59,10 @@ struct RoutesViewModel {
     friend bool operator==(const RoutesViewModel&, const RoutesViewModel&) = default;
 };
 
-// The target platform named by the page's "platform" attribute.
-// ("linux" is a predefined macro in GNU mode, hence linuxOS.)
-enum class TargetPlatform { android, fuchsia, iOS, linuxOS, macOS, windows };
-
-// Compared without regard to case; "windows" when missing or unknown.
-TargetPlatform targetPlatformFromText(const std::optional<QString>& text);
-TargetPlatform pagePlatformFromState(const AppState& state);
-TargetPlatform pagePlatformFromStore(const Store& store);
+// The target platform named by the page's "platform" attribute, compared without regard to case;
+// "windows" when missing or unknown.
+ui::material::TargetPlatform targetPlatformFromText(const std::optional<QString>& text);
+ui::material::TargetPlatform pagePlatformFromState(const AppState& state);
+ui::material::TargetPlatform pagePlatformFromStore(const Store& store);
 
 }  // namespace kivo

@@ -2,6 +2,8 @@
 
 namespace kivo {
 
+using ui::material::TargetPlatform;
+
 namespace {
 
 template <typename ViewModel>

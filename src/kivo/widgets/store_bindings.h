@@ -26,7 +26,7 @@ ui::WidgetPtr withControlAncestor(const QString& id, BindingBuilder<ControlAnces
 ui::WidgetPtr withPageArgs(BindingBuilder<PageArgsModel> builder);
 ui::WidgetPtr withPageSize(BindingBuilder<PageSizeViewModel> builder);
 // The target platform named by the page's "platform" attribute.
-ui::WidgetPtr withPagePlatform(BindingBuilder<TargetPlatform> builder);
+ui::WidgetPtr withPagePlatform(BindingBuilder<ui::material::TargetPlatform> builder);
 ui::WidgetPtr withPageMedia(BindingBuilder<PageMediaViewModel> builder);
 
 // The control of `id` with its children, or nothing while it is not in the store (states without
