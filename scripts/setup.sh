@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 DEBIAN_PACKAGES=(
-  cmake ninja-build g++ ccache pkg-config clang-format
+  cmake ninja-build g++ lld ccache pkg-config clang-format
   qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-private-dev
   qt6-websockets-dev qt6-svg-dev qt6-shader-baker qt6-shadertools-dev libgl-dev
   fonts-roboto libmd4c-dev libpython3-dev python3 python3-pytest python3-certifi
