@@ -11,6 +11,7 @@
 #include "ui/material/theme.h"
 #include "ui/widgets/animated/animated_properties.h"
 #include "ui/widgets/animated/animated_size.h"
+#include "ui/widgets/badge.h"
 #include "ui/widgets/constrained_box.h"
 #include "ui/widgets/directionality.h"
 #include "ui/widgets/fixed_ratio_box.h"
@@ -18,6 +19,7 @@
 #include "ui/widgets/fractional_translation.h"
 #include "ui/widgets/opacity.h"
 #include "ui/widgets/stack.h"
+#include "ui/widgets/tooltip.h"
 #include "ui/widgets/transform.h"
 
 #include <numbers>
@@ -85,10 +87,10 @@ WidgetPtr opacity(ui::BuildContext& context, WidgetPtr widget, const Control& co
 WidgetPtr tooltip(ui::BuildContext& context, WidgetPtr widget, const Control& control) {
     if (!control.attrString(u"tooltip")) return widget;
     const ui::material::ColorScheme& scheme = ui::material::Theme::of(context).colorScheme;
-    WidgetPtr wrapped = readOrAbsent(control, u"tooltip", [&]() -> std::optional<WidgetPtr> {
-                            return parseTooltip(control, widget, &scheme);
-                        }).value_or(nullptr);
-    return wrapped ? wrapped : widget;
+    auto args = readOrAbsent(control, u"tooltip", [&] { return parseTooltip(control, &scheme); });
+    if (!args) return widget;
+    args->child = std::move(widget);
+    return ui::make<ui::Tooltip>(std::move(*args));
 }
 
 WidgetPtr directionality(WidgetPtr widget, const Control& control) {
@@ -198,10 +200,10 @@ WidgetPtr positioned(ui::BuildContext& context, WidgetPtr widget, const std::opt
 WidgetPtr badge(ui::BuildContext& context, WidgetPtr widget, const Control& control) {
     if (!control.attrString(u"badge")) return widget;
     const ui::material::ColorScheme& scheme = ui::material::Theme::of(context).colorScheme;
-    WidgetPtr wrapped = readOrAbsent(control, u"badge", [&]() -> std::optional<WidgetPtr> {
-                            return parseBadge(control, widget, &scheme);
-                        }).value_or(nullptr);
-    return wrapped ? wrapped : widget;
+    auto args = readOrAbsent(control, u"badge", [&] { return parseBadge(control, &scheme); });
+    if (!args) return widget;
+    args->child = std::move(widget);
+    return ui::make<ui::Badge>(std::move(*args));
 }
 
 WidgetPtr expandable(WidgetPtr widget, const std::optional<Control>& parent, const Control& control) {

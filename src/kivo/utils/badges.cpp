@@ -33,13 +33,9 @@ std::optional<ui::Badge::Args> badgeFromJSON(const QJsonValue& json, const ui::m
     return a;
 }
 
-ui::WidgetPtr parseBadge(const Control& control, ui::WidgetPtr child,
-                         const ui::material::ColorScheme* theme) {
-    auto args = readJsonAttr(control, u"badge",
-                             [theme](const QJsonValue& json) { return badgeFromJSON(json, theme); });
-    if (!args) return nullptr;
-    args->child = std::move(child);
-    return ui::make<ui::Badge>(std::move(*args));
+std::optional<ui::Badge::Args> parseBadge(const Control& control, const ui::material::ColorScheme* theme) {
+    return readJsonAttr(control, u"badge",
+                        [theme](const QJsonValue& json) { return badgeFromJSON(json, theme); });
 }
 
 }  // namespace kivo

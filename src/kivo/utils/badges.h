@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/foundation/widget.h"
 #include "ui/material/color_scheme.h"
 #include "ui/widgets/badge.h"
 
@@ -8,7 +7,8 @@
 
 #include <optional>
 
-// The badge grammar: a label, or an object with the badge's look and place.
+// The badge grammar: a label, or an object with the badge's look and place, read into the toolkit
+// badge's settings (their child is left empty for the caller to fill).
 namespace kivo {
 
 class Control;
@@ -17,7 +17,7 @@ class Control;
 // "label_visible" (true), "offset", "alignment", "bgcolor", "text_color" (colours),
 // "small_size", "large_size" (numbers), "padding" (insets) and "text_style". Absent gives absent.
 std::optional<ui::Badge::Args> badgeFromJSON(const QJsonValue& json, const ui::material::ColorScheme* theme);
-// `child` carrying the badge of the attribute "badge", or absent when there is none.
-ui::WidgetPtr parseBadge(const Control& control, ui::WidgetPtr child, const ui::material::ColorScheme* theme);
+// The badge of the attribute "badge"; absent when there is none.
+std::optional<ui::Badge::Args> parseBadge(const Control& control, const ui::material::ColorScheme* theme);
 
 }  // namespace kivo

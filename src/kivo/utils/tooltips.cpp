@@ -23,18 +23,6 @@ std::chrono::milliseconds millis(const std::optional<Duration>& d, std::chrono::
     return d ? std::chrono::duration_cast<std::chrono::milliseconds>(*d) : def;
 }
 
-ui::TooltipTrigger triggerOf(TooltipTriggerMode mode) {
-    switch (mode) {
-        case TooltipTriggerMode::manual:
-            return ui::TooltipTrigger::manual;
-        case TooltipTriggerMode::tap:
-            return ui::TooltipTrigger::tap;
-        case TooltipTriggerMode::longPress:
-            return ui::TooltipTrigger::longPress;
-    }
-    return ui::TooltipTrigger::longPress;
-}
-
 }  // namespace
 
 std::optional<ui::Tooltip::Args> tooltipFromJSON(const QJsonValue& json,
@@ -74,17 +62,14 @@ std::optional<ui::Tooltip::Args> tooltipFromJSON(const QJsonValue& json,
     a.waitDuration = millis(durationFromJSON(o.value(u"wait_duration")), a.waitDuration);
     a.showDuration = millis(durationFromJSON(o.value(u"show_duration")), a.showDuration);
     a.exitDuration = millis(durationFromJSON(o.value(u"exit_duration")), a.exitDuration);
-    if (auto mode = parseTooltipTriggerMode(text(u"trigger_mode"))) a.trigger = triggerOf(*mode);
+    if (auto trigger = parseTooltipTriggerMode(text(u"trigger_mode"))) a.trigger = *trigger;
     return a;
 }
 
-ui::WidgetPtr parseTooltip(const Control& control, ui::WidgetPtr child,
-                           const ui::material::ColorScheme* theme) {
-    auto args = readJsonAttr(control, u"tooltip",
-                             [theme](const QJsonValue& json) { return tooltipFromJSON(json, theme); });
-    if (!args) return nullptr;
-    args->child = std::move(child);
-    return ui::make<ui::Tooltip>(std::move(*args));
+std::optional<ui::Tooltip::Args> parseTooltip(const Control& control,
+                                              const ui::material::ColorScheme* theme) {
+    return readJsonAttr(control, u"tooltip",
+                        [theme](const QJsonValue& json) { return tooltipFromJSON(json, theme); });
 }
 
 }  // namespace kivo

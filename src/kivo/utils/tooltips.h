@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/foundation/widget.h"
 #include "ui/material/color_scheme.h"
 #include "ui/widgets/tooltip.h"
 
@@ -8,7 +7,8 @@
 
 #include <optional>
 
-// The tooltip grammar: a message, or an object with the tooltip's look and timing.
+// The tooltip grammar: a message, or an object with the tooltip's look and timing, read into the
+// toolkit tooltip's settings (their child is left empty for the caller to fill).
 namespace kivo {
 
 class Control;
@@ -21,8 +21,7 @@ class Control;
 // "wait_duration", "show_duration", "exit_duration" and "trigger_mode". Absent gives absent.
 std::optional<ui::Tooltip::Args> tooltipFromJSON(const QJsonValue& json,
                                                  const ui::material::ColorScheme* theme);
-// `child` inside the tooltip of the attribute "tooltip", or absent when there is none.
-ui::WidgetPtr parseTooltip(const Control& control, ui::WidgetPtr child,
-                           const ui::material::ColorScheme* theme);
+// The tooltip of the attribute "tooltip"; absent when there is none.
+std::optional<ui::Tooltip::Args> parseTooltip(const Control& control, const ui::material::ColorScheme* theme);
 
 }  // namespace kivo

@@ -4,11 +4,13 @@
 #include "ui/testing/widget_tester.h"
 #include "ui/widgets/align.h"
 #include "ui/widgets/animated/animated_properties.h"
+#include "ui/widgets/badge.h"
 #include "ui/widgets/constrained_box.h"
 #include "ui/widgets/flex.h"
 #include "ui/widgets/opacity.h"
 #include "ui/widgets/sized_box.h"
 #include "ui/widgets/stack.h"
+#include "ui/widgets/tooltip.h"
 #include "ui/widgets/transform.h"
 
 #include <QtTest>
@@ -60,6 +62,8 @@ class TestControlWrappers : public QObject {
     void animatedFormsTakeTheirTargets();
     void animationEndIsReported();
     void baseChainSkipsSizeAndTransforms();
+    void tooltipAndBadge_data();
+    void tooltipAndBadge();
 };
 
 void TestControlWrappers::geometry_data() {
@@ -180,6 +184,49 @@ void TestControlWrappers::baseChainSkipsSizeAndTransforms() {
     QVERIFY(t.findByType<ui::Opacity>());
     QVERIFY(!t.findByType<ui::Transform>());
     QCOMPARE(t.sizeOf(ui::ValueKey("inner")).width(), 200.0);  // expanded, not 70 wide
+}
+
+void TestControlWrappers::tooltipAndBadge_data() {
+    QTest::addColumn<AttrList>("attrs");
+    QTest::addColumn<bool>("base");
+    QTest::addColumn<QStringList>("around");  // the tooltips and badges around the box, innermost first
+    using A = AttrList;
+    const QString tip = QStringLiteral("\"Save\"");
+    const QString three = QStringLiteral("\"3\"");
+    QTest::newRow("tooltip text") << A{{"tooltip", tip}} << false << QStringList{"tooltip Save"};
+    QTest::newRow("tooltip object") << A{{"tooltip", R"({"message": "Open", "wait_duration": 10})"}} << false
+                                    << QStringList{"tooltip Open"};
+    QTest::newRow("badge label") << A{{"badge", three}} << false << QStringList{"badge 3"};
+    QTest::newRow("badge dot") << A{{"badge", R"({"bgcolor": "red"})"}} << false << QStringList{"badge dot"};
+    QTest::newRow("tooltip inside the badge")
+        << A{{"badge", three}, {"tooltip", tip}} << false << QStringList{"tooltip Save", "badge 3"};
+    QTest::newRow("malformed tooltip adds nothing, the badge still comes")
+        << A{{"tooltip", "{oops"}, {"badge", three}} << false << QStringList{"badge 3"};
+    QTest::newRow("badge of the wrong shape adds nothing")
+        << A{{"badge", "[1, 2]"}, {"tooltip", tip}} << false << QStringList{"tooltip Save"};
+    QTest::newRow("base chain: tooltip, no badge")
+        << A{{"badge", three}, {"tooltip", tip}} << true << QStringList{"tooltip Save"};
+}
+
+void TestControlWrappers::tooltipAndBadge() {
+    QFETCH(AttrList, attrs);
+    QFETCH(bool, base);
+    QFETCH(QStringList, around);
+    ui::testing::WidgetTester t({200, 100});
+    t.pumpWidget(ui::make<ui::Align>(
+        {.alignment = ui::Alignment::topLeft, .child = wrapped(control("text", attrs), "view", base)}));
+    const ui::Element* inner = t.findByKey(ui::ValueKey("inner"));
+    QVERIFY(inner);
+    QStringList found;
+    for (const ui::Element* e = inner->parent(); e; e = e->parent()) {
+        if (const auto* tooltip = dynamic_cast<const ui::Tooltip*>(&e->widget()))
+            found << QStringLiteral("tooltip ") + tooltip->args.message;
+        else if (const auto* badge = dynamic_cast<const ui::Badge*>(&e->widget()))
+            found << QStringLiteral("badge ") + badge->args.label.value_or(QStringLiteral("dot"));
+    }
+    QCOMPARE(found, around);
+    QVERIFY(!t.findByType<ErrorControl>());
+    QCOMPARE(t.sizeOf(ui::ValueKey("inner")), QSizeF(40, 20));
 }
 
 KIVO_TEST_MAIN(TestControlWrappers)

@@ -246,17 +246,16 @@ void TestInteractionStyles::durations() {
 
 void TestInteractionStyles::floatingButtonLocations() {
     using Standard = FloatingActionButtonLocation::Standard;
-    QCOMPARE(parseFloatingActionButtonLocation(controlWith("x", "")).standard, Standard::endFloat);
-    QCOMPARE(parseFloatingActionButtonLocation(controlWith("floatingActionButtonLocation", "centerDocked"))
-                 .standard,
+    QCOMPARE(floatingActionButtonLocationFromString(std::nullopt).standard, Standard::endFloat);
+    QCOMPARE(floatingActionButtonLocationFromString(QStringLiteral("CENTERdocked")).standard,
              Standard::centerDocked);
-    const auto custom = parseFloatingActionButtonLocation(
-        controlWith("floatingActionButtonLocation", R"({"x": 20, "y": 80})"));
+    const auto custom = floatingActionButtonLocationFromString(QStringLiteral(R"({"x": 20, "y": 80})"));
     QVERIFY(custom.custom && !custom.standard);
     QCOMPARE(custom.customTopLeft(QSizeF(400, 300)), QPointF(380, 220));
-    QCOMPARE(
-        parseFloatingActionButtonLocation(controlWith("floatingActionButtonLocation", "nonsense")).standard,
-        Standard::endFloat);
+    // JSON that is no offset is read as a name.
+    QCOMPARE(floatingActionButtonLocationFromString(QStringLiteral(R"("endTop")")).standard,
+             Standard::endFloat);
+    QCOMPARE(floatingActionButtonLocationFromString(QStringLiteral("nonsense")).standard, Standard::endFloat);
 }
 
 void TestInteractionStyles::localesAndOverlayStyle() {
@@ -269,7 +268,7 @@ void TestInteractionStyles::localesAndOverlayStyle() {
     QCOMPARE(config.supportedLocales[0].languageCode, QString("de"));
     QCOMPARE(config.supportedLocales[0].countryCode, std::optional<QString>("CH"));
     QCOMPARE(config.currentLocale->languageCode, QString("de"));
-    const auto fallback = parseLocaleConfiguration(controlWith("x", ""));
+    const auto fallback = localeConfigurationFromJSON(QJsonValue());
     QCOMPARE(fallback.supportedLocales.size(), 1);
     QCOMPARE(fallback.supportedLocales[0].countryCode, std::optional<QString>("US"));
 
@@ -286,12 +285,12 @@ void TestInteractionStyles::localesAndOverlayStyle() {
 void TestInteractionStyles::dismissThresholds() {
     const auto both = dismissThresholdsFromJSON(json(R"({" startToEnd, EndToStart ": 0.3, "left": 0.9})"));
     QCOMPARE(both.size(), std::size_t(2));
-    QCOMPARE(both.at(kivo::DismissDirection::startToEnd), 0.3);
-    QCOMPARE(both.at(kivo::DismissDirection::endToStart), 0.3);
+    QCOMPARE(both.at(DismissDirection::startToEnd), 0.3);
+    QCOMPARE(both.at(DismissDirection::endToStart), 0.3);
     QVERIFY(dismissThresholdsFromJSON(json("0.5")).empty());
-    QCOMPARE(parseDismissThresholds(controlWith("dismissThresholds", R"({"up": "0.5"})"))
-                 .at(kivo::DismissDirection::up),
-             0.5);
+    QCOMPARE(
+        parseDismissThresholds(controlWith("dismissThresholds", R"({"up": "0.5"})")).at(DismissDirection::up),
+        0.5);
 }
 
 void TestInteractionStyles::debouncerRunsOnlyTheLastAction() {
@@ -340,9 +339,9 @@ void TestInteractionStyles::tooltips() {
     QCOMPARE(onLight->showDuration, milliseconds(1500));
     QVERIFY(!onLight->preferBelow);
     QCOMPARE(onLight->verticalOffset, 10.0);
-    // Through the attribute: the child comes back inside a tooltip, or nothing without one.
-    QVERIFY(parseTooltip(controlWith("tooltip", R"("Hi")"), nullptr, nullptr));
-    QVERIFY(!parseTooltip(controlWith("other", R"("Hi")"), nullptr, nullptr));
+    // Through the attribute: its settings, or nothing without one.
+    QCOMPARE(parseTooltip(controlWith("tooltip", R"("Hi")"), nullptr)->message, QString("Hi"));
+    QVERIFY(!parseTooltip(controlWith("other", R"("Hi")"), nullptr));
 }
 
 void TestInteractionStyles::badges() {
@@ -357,8 +356,8 @@ void TestInteractionStyles::badges() {
         json(R"({"text": "new", "label_visible": false, "alignment": {"x": -1, "y": -1}})"), nullptr);
     QVERIFY(!hidden->isLabelVisible);
     QVERIFY(hidden->alignment == ui::AlignmentGeometry(ui::Alignment::topLeft));
-    QVERIFY(parseBadge(controlWith("badge", R"("1")"), nullptr, nullptr));
-    QVERIFY(!parseBadge(controlWith("other", R"("1")"), nullptr, nullptr));
+    QCOMPARE(parseBadge(controlWith("badge", R"("1")"), nullptr)->label, std::optional<QString>("1"));
+    QVERIFY(!parseBadge(controlWith("other", R"("1")"), nullptr));
 }
 
 KIVO_TEST_MAIN(TestInteractionStyles)
