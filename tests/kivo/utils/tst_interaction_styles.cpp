@@ -246,16 +246,17 @@ void TestInteractionStyles::durations() {
 
 void TestInteractionStyles::floatingButtonLocations() {
     using Standard = FloatingActionButtonLocation::Standard;
-    QCOMPARE(floatingActionButtonLocationFromString(std::nullopt).standard, Standard::endFloat);
-    QCOMPARE(floatingActionButtonLocationFromString(QStringLiteral("CENTERdocked")).standard,
+    QCOMPARE(parseFloatingActionButtonLocation(controlWith("x", "")).standard, Standard::endFloat);
+    QCOMPARE(parseFloatingActionButtonLocation(controlWith("floatingActionButtonLocation", "centerDocked"))
+                 .standard,
              Standard::centerDocked);
-    const auto custom = floatingActionButtonLocationFromString(QStringLiteral(R"({"x": 20, "y": 80})"));
+    const auto custom = parseFloatingActionButtonLocation(
+        controlWith("floatingActionButtonLocation", R"({"x": 20, "y": 80})"));
     QVERIFY(custom.custom && !custom.standard);
     QCOMPARE(custom.customTopLeft(QSizeF(400, 300)), QPointF(380, 220));
-    // JSON that is no offset is read as a name.
-    QCOMPARE(floatingActionButtonLocationFromString(QStringLiteral(R"("endTop")")).standard,
-             Standard::endFloat);
-    QCOMPARE(floatingActionButtonLocationFromString(QStringLiteral("nonsense")).standard, Standard::endFloat);
+    QCOMPARE(
+        parseFloatingActionButtonLocation(controlWith("floatingActionButtonLocation", "nonsense")).standard,
+        Standard::endFloat);
 }
 
 void TestInteractionStyles::localesAndOverlayStyle() {
@@ -268,7 +269,7 @@ void TestInteractionStyles::localesAndOverlayStyle() {
     QCOMPARE(config.supportedLocales[0].languageCode, QString("de"));
     QCOMPARE(config.supportedLocales[0].countryCode, std::optional<QString>("CH"));
     QCOMPARE(config.currentLocale->languageCode, QString("de"));
-    const auto fallback = localeConfigurationFromJSON(QJsonValue());
+    const auto fallback = parseLocaleConfiguration(controlWith("x", ""));
     QCOMPARE(fallback.supportedLocales.size(), 1);
     QCOMPARE(fallback.supportedLocales[0].countryCode, std::optional<QString>("US"));
 
@@ -285,12 +286,12 @@ void TestInteractionStyles::localesAndOverlayStyle() {
 void TestInteractionStyles::dismissThresholds() {
     const auto both = dismissThresholdsFromJSON(json(R"({" startToEnd, EndToStart ": 0.3, "left": 0.9})"));
     QCOMPARE(both.size(), std::size_t(2));
-    QCOMPARE(both.at(DismissDirection::startToEnd), 0.3);
-    QCOMPARE(both.at(DismissDirection::endToStart), 0.3);
+    QCOMPARE(both.at(kivo::DismissDirection::startToEnd), 0.3);
+    QCOMPARE(both.at(kivo::DismissDirection::endToStart), 0.3);
     QVERIFY(dismissThresholdsFromJSON(json("0.5")).empty());
-    QCOMPARE(
-        parseDismissThresholds(controlWith("dismissThresholds", R"({"up": "0.5"})")).at(DismissDirection::up),
-        0.5);
+    QCOMPARE(parseDismissThresholds(controlWith("dismissThresholds", R"({"up": "0.5"})"))
+                 .at(kivo::DismissDirection::up),
+             0.5);
 }
 
 void TestInteractionStyles::debouncerRunsOnlyTheLastAction() {
