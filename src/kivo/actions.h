@@ -94,7 +94,7 @@ struct PageSizeChangeAction {
 };
 
 struct PageBrightnessChangeAction {
-    Brightness brightness = Brightness::light;
+    ui::material::Brightness brightness = ui::material::Brightness::light;
     KivoServer* server = nullptr;
 };
 

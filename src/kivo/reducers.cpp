@@ -19,8 +19,8 @@ QString sizeText(const QSizeF& size) {
     return QStringLiteral("Size(%1, %2)").arg(realText(size.width()), realText(size.height()));
 }
 
-QString brightnessText(Brightness b) {
-    return b == Brightness::dark ? QStringLiteral("dark") : QStringLiteral("light");
+QString brightnessText(ui::material::Brightness b) {
+    return b == ui::material::Brightness::dark ? QStringLiteral("dark") : QStringLiteral("light");
 }
 
 // Applies `props` to a copy of the page's attributes and stores the page.

@@ -286,7 +286,7 @@ class TestControlModel : public QObject {
         QVERIFY(!s.isRegistered);
         QCOMPARE(s.reconnectDelayMs, 0);
         QCOMPARE(s.size, QSizeF(0, 0));
-        QCOMPARE(s.displayBrightness, Brightness::light);
+        QCOMPARE(s.displayBrightness, ui::material::Brightness::light);
         QCOMPARE(s.controls.size(), 1);
         const Control* page = s.controls.find(QStringLiteral("page"));
         QVERIFY(page);

@@ -339,10 +339,10 @@ class TestReducer : public QObject {
 
     void brightnessAndMediaAndWindowEvents() {
         Session s;
-        s.store.dispatch(PageBrightnessChangeAction{Brightness::dark, &s.server});
+        s.store.dispatch(PageBrightnessChangeAction{ui::material::Brightness::dark, &s.server});
         QCOMPARE(s.store.state().controls.find("page")->attrs().value(u"platformBrightness"),
                  QStringLiteral("dark"));
-        QCOMPARE(s.store.state().displayBrightness, Brightness::dark);
+        QCOMPARE(s.store.state().displayBrightness, ui::material::Brightness::dark);
         auto sent = s.sent();
         QCOMPARE(payloadOf(sent[0])["props"].toArray()[0].toObject(),
                  (QJsonObject{{"i", "page"}, {"platformbrightness", "dark"}}));

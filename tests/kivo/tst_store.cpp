@@ -157,7 +157,7 @@ class TestStore : public QObject {
         store.dispatch(PageMediaChangeAction{media, nullptr});
         store.flush();
         QCOMPARE(rebuilds, 0);
-        store.dispatch(PageBrightnessChangeAction{Brightness::dark, nullptr});
+        store.dispatch(PageBrightnessChangeAction{ui::material::Brightness::dark, nullptr});
         store.flush();
         QCOMPARE(rebuilds, 1);
         QCOMPARE(binding.viewModel().media, media);

@@ -149,11 +149,8 @@ class ControlWidgetState : public ui::State<ControlWidget> {
         }
         if (*mode == ui::material::ThemeMode::system) {
             return withPageMedia([control, widget](ui::BuildContext&, const PageMediaViewModel& media) {
-                const auto brightness = media.displayBrightness == Brightness::dark
-                                            ? ui::material::Brightness::dark
-                                            : ui::material::Brightness::light;
                 return ui::make<ui::material::Theme>(
-                    {.data = parseSharedTheme(control, u"theme", brightness), .child = widget});
+                    {.data = parseSharedTheme(control, u"theme", media.displayBrightness), .child = widget});
             });
         }
         const auto brightness = *mode == ui::material::ThemeMode::dark ? ui::material::Brightness::dark

@@ -31,6 +31,7 @@
 
 namespace kivo::controls {
 
+using ui::material::Brightness;
 using ui::material::TargetPlatform;
 
 namespace {

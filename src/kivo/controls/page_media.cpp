@@ -10,6 +10,8 @@
 
 namespace kivo {
 
+using ui::material::Brightness;
+
 namespace {
 
 PaddingData paddingData(const ui::EdgeInsets& e) {

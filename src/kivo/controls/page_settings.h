@@ -19,7 +19,7 @@ struct PageSettings {
     ui::material::TargetPlatform platform = ui::material::TargetPlatform::linuxOS;
     std::optional<bool> adaptive;
     std::optional<ui::material::ThemeMode> themeMode;
-    Brightness displayBrightness = Brightness::light;
+    ui::material::Brightness displayBrightness = ui::material::Brightness::light;
     ui::material::ThemeDataPtr lightTheme;
     ui::material::ThemeDataPtr darkTheme;
     bool hideLoadingPage = false;
@@ -27,7 +27,8 @@ struct PageSettings {
     // Light when the mode is light, or system (or absent) under a light display.
     bool usesLightTheme() const {
         return themeMode == ui::material::ThemeMode::light ||
-               (themeMode != ui::material::ThemeMode::dark && displayBrightness == Brightness::light);
+               (themeMode != ui::material::ThemeMode::dark &&
+                displayBrightness == ui::material::Brightness::light);
     }
     const ui::material::ThemeDataPtr& activeTheme() const {
         return usesLightTheme() ? lightTheme : darkTheme;

@@ -4,6 +4,7 @@
 #include "kivo/models/page_args_model.h"
 #include "kivo/models/page_media_data.h"
 #include "kivo/models/persistent_map.h"
+#include "ui/material/color_scheme.h"
 
 #include <QList>
 #include <QSizeF>
@@ -17,8 +18,6 @@ namespace kivo {
 
 // All controls by identifier. Copies are cheap and a change copies only a few small nodes.
 using ControlMap = PersistentMap<QString, Control>;
-
-enum class Brightness { light, dark };
 
 // The single immutable state of the application.
 class AppState {
@@ -39,7 +38,7 @@ class AppState {
     int reconnectDelayMs = 0;
     QString error;
     QSizeF size{0, 0};
-    Brightness displayBrightness = Brightness::light;
+    ui::material::Brightness displayBrightness = ui::material::Brightness::light;
     PageMediaData media;
     ControlMap controls;
 
@@ -56,7 +55,7 @@ class AppState {
         std::optional<int> reconnectDelayMs;
         std::optional<QString> error;
         std::optional<QSizeF> size;
-        std::optional<Brightness> displayBrightness;
+        std::optional<ui::material::Brightness> displayBrightness;
         std::optional<PageMediaData> media;
         std::optional<ControlMap> controls;
     };

@@ -31,7 +31,7 @@ struct PageSizeViewModel {
 struct PageMediaViewModel {
     bool isRegistered = false;
     QSizeF size;
-    Brightness displayBrightness = Brightness::light;
+    ui::material::Brightness displayBrightness = ui::material::Brightness::light;
     PageMediaData media;
     Store* store = nullptr;  // the dispatch function
 

@@ -58,7 +58,7 @@ std::optional<ui::material::VisualDensity> parseVisualDensity(const std::optiona
 // Swipe thresholds by direction: an object whose keys name one or more directions separated by
 // "," (trimmed, letter case ignored) and whose values are fractions; keys that name no direction
 // are skipped. Any other JSON value gives no thresholds.
-std::map<DismissDirection, double> dismissThresholdsFromJSON(const QJsonValue& json);
-std::map<DismissDirection, double> parseDismissThresholds(const Control& control);
+std::map<ui::material::DismissDirection, double> dismissThresholdsFromJSON(const QJsonValue& json);
+std::map<ui::material::DismissDirection, double> parseDismissThresholds(const Control& control);
 
 }  // namespace kivo

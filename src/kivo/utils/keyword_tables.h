@@ -164,9 +164,9 @@ struct Keywords<ui::TextOverflow> {
         {"clip", clip}, {"fade", fade}, {"ellipsis", ellipsis}, {"visible", visible}};
 };
 template <>
-struct Keywords<TextCapitalization> {
-    using enum TextCapitalization;
-    static constexpr KeywordEntry<TextCapitalization> names[] = {
+struct Keywords<ui::TextCapitalization> {
+    using enum ui::TextCapitalization;
+    static constexpr KeywordEntry<ui::TextCapitalization> names[] = {
         {"words", words}, {"sentences", sentences}, {"characters", characters}, {"none", none}};
 };
 template <>
@@ -175,34 +175,35 @@ struct Keywords<ui::material::Brightness> {
     static constexpr KeywordEntry<ui::material::Brightness> names[] = {{"dark", dark}, {"light", light}};
 };
 template <>
-struct Keywords<DismissDirection> {
-    using enum DismissDirection;
-    static constexpr KeywordEntry<DismissDirection> names[] = {{"vertical", vertical},
-                                                               {"horizontal", horizontal},
-                                                               {"endToStart", endToStart},
-                                                               {"startToEnd", startToEnd},
-                                                               {"up", up},
-                                                               {"down", down},
-                                                               {"none", none}};
+struct Keywords<ui::material::DismissDirection> {
+    using enum ui::material::DismissDirection;
+    static constexpr KeywordEntry<ui::material::DismissDirection> names[] = {{"vertical", vertical},
+                                                                             {"horizontal", horizontal},
+                                                                             {"endToStart", endToStart},
+                                                                             {"startToEnd", startToEnd},
+                                                                             {"up", up},
+                                                                             {"down", down},
+                                                                             {"none", none}};
 };
 template <>
-struct Keywords<SnackBarBehavior> {
-    using enum SnackBarBehavior;
-    static constexpr KeywordEntry<SnackBarBehavior> names[] = {{"fixed", fixed}, {"floating", floating}};
+struct Keywords<ui::material::SnackBarBehavior> {
+    using enum ui::material::SnackBarBehavior;
+    static constexpr KeywordEntry<ui::material::SnackBarBehavior> names[] = {{"fixed", fixed},
+                                                                             {"floating", floating}};
 };
 template <>
-struct Keywords<TooltipTriggerMode> {
-    using enum TooltipTriggerMode;
-    static constexpr KeywordEntry<TooltipTriggerMode> names[] = {
+struct Keywords<ui::TooltipTrigger> {
+    using enum ui::TooltipTrigger;
+    static constexpr KeywordEntry<ui::TooltipTrigger> names[] = {
         {"manual", manual}, {"longPress", longPress}, {"tap", tap}};
 };
 template <>
-struct Keywords<SliderInteraction> {
-    using enum SliderInteraction;
-    static constexpr KeywordEntry<SliderInteraction> names[] = {{"tapAndSlide", tapAndSlide},
-                                                                {"tapOnly", tapOnly},
-                                                                {"slideOnly", slideOnly},
-                                                                {"slideThumb", slideThumb}};
+struct Keywords<ui::material::SliderInteraction> {
+    using enum ui::material::SliderInteraction;
+    static constexpr KeywordEntry<ui::material::SliderInteraction> names[] = {{"tapAndSlide", tapAndSlide},
+                                                                              {"tapOnly", tapOnly},
+                                                                              {"slideOnly", slideOnly},
+                                                                              {"slideThumb", slideThumb}};
 };
 template <>
 struct Keywords<Orientation> {
@@ -217,9 +218,9 @@ struct Keywords<ui::PointerDeviceKind> {
         {"trackpad", trackpad}, {"unknown", unknown}};
 };
 template <>
-struct Keywords<NavigationDestinationLabelBehavior> {
-    using enum NavigationDestinationLabelBehavior;
-    static constexpr KeywordEntry<NavigationDestinationLabelBehavior> names[] = {
+struct Keywords<ui::material::NavigationDestinationLabelBehavior> {
+    using enum ui::material::NavigationDestinationLabelBehavior;
+    static constexpr KeywordEntry<ui::material::NavigationDestinationLabelBehavior> names[] = {
         {"alwaysShow", alwaysShow}, {"alwaysHide", alwaysHide}, {"onlyShowSelected", onlyShowSelected}};
 };
 template <>
@@ -243,9 +244,10 @@ struct Keywords<ListTileControlAffinity> {
         {"leading", leading}, {"trailing", trailing}, {"platform", platform}};
 };
 template <>
-struct Keywords<PopupMenuPosition> {
-    using enum PopupMenuPosition;
-    static constexpr KeywordEntry<PopupMenuPosition> names[] = {{"over", over}, {"under", under}};
+struct Keywords<ui::material::PopupMenuPosition> {
+    using enum ui::material::PopupMenuPosition;
+    static constexpr KeywordEntry<ui::material::PopupMenuPosition> names[] = {{"over", over},
+                                                                              {"under", under}};
 };
 template <>
 struct Keywords<DatePickerEntryMode> {

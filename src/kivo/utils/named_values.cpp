@@ -103,9 +103,9 @@ std::optional<ui::TextOverflow> parseTextOverflow(const std::optional<QString>& 
     return v ? v : def;
 }
 
-std::optional<TextCapitalization> parseTextCapitalization(const std::optional<QString>& keyword,
-                                                          std::optional<TextCapitalization> def) {
-    const auto v = parseKeyword<TextCapitalization>(keyword);
+std::optional<ui::TextCapitalization> parseTextCapitalization(const std::optional<QString>& keyword,
+                                                              std::optional<ui::TextCapitalization> def) {
+    const auto v = parseKeyword<ui::TextCapitalization>(keyword);
     return v ? v : def;
 }
 
@@ -115,22 +115,22 @@ std::optional<ui::material::Brightness> parseBrightness(const std::optional<QStr
     return v ? v : def;
 }
 
-std::optional<DismissDirection> parseDismissDirection(const std::optional<QString>& keyword,
-                                                      std::optional<DismissDirection> def) {
-    const auto v = parseKeyword<DismissDirection>(keyword);
+std::optional<ui::material::DismissDirection> parseDismissDirection(
+    const std::optional<QString>& keyword, std::optional<ui::material::DismissDirection> def) {
+    const auto v = parseKeyword<ui::material::DismissDirection>(keyword);
     return v ? v : def;
 }
 
-std::optional<SnackBarBehavior> parseSnackBarBehavior(const std::optional<QString>& keyword) {
-    return parseKeyword<SnackBarBehavior>(keyword);
+std::optional<ui::material::SnackBarBehavior> parseSnackBarBehavior(const std::optional<QString>& keyword) {
+    return parseKeyword<ui::material::SnackBarBehavior>(keyword);
 }
 
-std::optional<TooltipTriggerMode> parseTooltipTriggerMode(const std::optional<QString>& keyword) {
-    return parseKeyword<TooltipTriggerMode>(keyword);
+std::optional<ui::TooltipTrigger> parseTooltipTriggerMode(const std::optional<QString>& keyword) {
+    return parseKeyword<ui::TooltipTrigger>(keyword);
 }
 
-std::optional<SliderInteraction> parseSliderInteraction(const std::optional<QString>& keyword) {
-    return parseKeyword<SliderInteraction>(keyword);
+std::optional<ui::material::SliderInteraction> parseSliderInteraction(const std::optional<QString>& keyword) {
+    return parseKeyword<ui::material::SliderInteraction>(keyword);
 }
 
 std::optional<Orientation> parseOrientation(const std::optional<QString>& keyword) {
@@ -141,9 +141,9 @@ std::optional<ui::PointerDeviceKind> parsePointerDeviceKind(const std::optional<
     return parseKeyword<ui::PointerDeviceKind>(keyword);
 }
 
-std::optional<NavigationDestinationLabelBehavior> parseNavigationDestinationLabelBehavior(
+std::optional<ui::material::NavigationDestinationLabelBehavior> parseNavigationDestinationLabelBehavior(
     const std::optional<QString>& keyword) {
-    return parseKeyword<NavigationDestinationLabelBehavior>(keyword);
+    return parseKeyword<ui::material::NavigationDestinationLabelBehavior>(keyword);
 }
 
 std::optional<ListTileStyle> parseListTileStyle(const std::optional<QString>& keyword) {
@@ -159,8 +159,8 @@ ListTileControlAffinity parseListTileControlAffinity(const std::optional<QString
     return parseKeyword<ListTileControlAffinity>(keyword).value_or(def);
 }
 
-std::optional<PopupMenuPosition> parsePopupMenuPosition(const std::optional<QString>& keyword) {
-    return parseKeyword<PopupMenuPosition>(keyword);
+std::optional<ui::material::PopupMenuPosition> parsePopupMenuPosition(const std::optional<QString>& keyword) {
+    return parseKeyword<ui::material::PopupMenuPosition>(keyword);
 }
 
 DatePickerEntryMode parseDatePickerEntryMode(const std::optional<QString>& keyword, DatePickerEntryMode def) {

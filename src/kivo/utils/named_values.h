@@ -2,11 +2,14 @@
 
 #include "ui/gestures/pointer_event.h"
 #include "ui/material/color_scheme.h"
+#include "ui/material/theme_types.h"
 #include "ui/painting/basic_types.h"
 #include "ui/painting/blend_mode.h"
 #include "ui/painting/borders.h"
 #include "ui/painting/image_types.h"
 #include "ui/painting/text_style.h"
+#include "ui/text/text_editing.h"
+#include "ui/widgets/tooltip.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,17 +28,10 @@ enum class TabAlignment { start, startOffset, fill, center };
 enum class StrokeCap { butt, round, square };
 enum class StrokeJoin { miter, round, bevel };
 enum class PaintingStyle { fill, stroke };
-enum class TextCapitalization { words, sentences, characters, none };
-enum class DismissDirection { vertical, horizontal, endToStart, startToEnd, up, down, none };
-enum class SnackBarBehavior { fixed, floating };
-enum class TooltipTriggerMode { manual, longPress, tap };
-enum class SliderInteraction { tapAndSlide, tapOnly, slideOnly, slideThumb };
 enum class Orientation { portrait, landscape };
-enum class NavigationDestinationLabelBehavior { alwaysShow, alwaysHide, onlyShowSelected };
 enum class ListTileStyle { list, drawer };
 enum class ListTileTitleAlignment { threeLine, titleHeight, top, center, bottom };
 enum class ListTileControlAffinity { leading, trailing, platform };
-enum class PopupMenuPosition { over, under };
 enum class DatePickerEntryMode { calendar, input, calendarOnly, inputOnly };
 enum class DatePickerMode { day, year };
 enum class DatePickerDateOrder { dmy, mdy, ymd, ydm };
@@ -83,24 +79,24 @@ std::optional<ui::TextAlign> parseTextAlign(const std::optional<QString>& keywor
 std::optional<ui::TextBaseline> parseTextBaseline(const std::optional<QString>& keyword);
 std::optional<ui::TextOverflow> parseTextOverflow(const std::optional<QString>& keyword,
                                                   std::optional<ui::TextOverflow> def = std::nullopt);
-std::optional<TextCapitalization> parseTextCapitalization(
-    const std::optional<QString>& keyword, std::optional<TextCapitalization> def = std::nullopt);
+std::optional<ui::TextCapitalization> parseTextCapitalization(
+    const std::optional<QString>& keyword, std::optional<ui::TextCapitalization> def = std::nullopt);
 std::optional<ui::material::Brightness> parseBrightness(
     const std::optional<QString>& keyword, std::optional<ui::material::Brightness> def = std::nullopt);
-std::optional<DismissDirection> parseDismissDirection(const std::optional<QString>& keyword,
-                                                      std::optional<DismissDirection> def = std::nullopt);
-std::optional<SnackBarBehavior> parseSnackBarBehavior(const std::optional<QString>& keyword);
-std::optional<TooltipTriggerMode> parseTooltipTriggerMode(const std::optional<QString>& keyword);
-std::optional<SliderInteraction> parseSliderInteraction(const std::optional<QString>& keyword);
+std::optional<ui::material::DismissDirection> parseDismissDirection(
+    const std::optional<QString>& keyword, std::optional<ui::material::DismissDirection> def = std::nullopt);
+std::optional<ui::material::SnackBarBehavior> parseSnackBarBehavior(const std::optional<QString>& keyword);
+std::optional<ui::TooltipTrigger> parseTooltipTriggerMode(const std::optional<QString>& keyword);
+std::optional<ui::material::SliderInteraction> parseSliderInteraction(const std::optional<QString>& keyword);
 std::optional<Orientation> parseOrientation(const std::optional<QString>& keyword);
 std::optional<ui::PointerDeviceKind> parsePointerDeviceKind(const std::optional<QString>& keyword);
-std::optional<NavigationDestinationLabelBehavior> parseNavigationDestinationLabelBehavior(
+std::optional<ui::material::NavigationDestinationLabelBehavior> parseNavigationDestinationLabelBehavior(
     const std::optional<QString>& keyword);
 std::optional<ListTileStyle> parseListTileStyle(const std::optional<QString>& keyword);
 std::optional<ListTileTitleAlignment> parseListTileTitleAlignment(const std::optional<QString>& keyword);
 ListTileControlAffinity parseListTileControlAffinity(
     const std::optional<QString>& keyword, ListTileControlAffinity def = ListTileControlAffinity::platform);
-std::optional<PopupMenuPosition> parsePopupMenuPosition(const std::optional<QString>& keyword);
+std::optional<ui::material::PopupMenuPosition> parsePopupMenuPosition(const std::optional<QString>& keyword);
 DatePickerEntryMode parseDatePickerEntryMode(const std::optional<QString>& keyword,
                                              DatePickerEntryMode def = DatePickerEntryMode::calendar);
 DatePickerMode parseDatePickerMode(const std::optional<QString>& keyword,

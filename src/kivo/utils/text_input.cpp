@@ -190,23 +190,23 @@ ui::TextEditingValue TextCapitalizationFormatter::formatEditUpdate(
     const ui::TextEditingValue&, const ui::TextEditingValue& newValue) const {
     ui::TextEditingValue value = newValue;
     switch (mode_) {
-        case TextCapitalization::words: {
+        case ui::TextCapitalization::words: {
             static const QRegularExpression blanks(QStringLiteral("\\s+"));
             QStringList words = QString(newValue.text).replace(blanks, QStringLiteral(" ")).split(u' ');
             for (QString& w : words) w = inCaps(w);
             value.text = words.join(u' ');
             break;
         }
-        case TextCapitalization::sentences: {
+        case ui::TextCapitalization::sentences: {
             QStringList pieces = newValue.text.split(u'.');
             for (QString& p : pieces) p = inCaps(p);
             value.text = pieces.join(u'.');
             break;
         }
-        case TextCapitalization::characters:
+        case ui::TextCapitalization::characters:
             value.text = newValue.text.toUpper();
             break;
-        case TextCapitalization::none:
+        case ui::TextCapitalization::none:
             break;
     }
     // Collapsing blanks may shorten the text: the caret never points past its end.

@@ -67,14 +67,14 @@ std::shared_ptr<CustomFilteringTextInputFormatter> parseInputFilter(const Contro
 // characters (all upper case) or none. The selection is kept, clamped to the new text.
 class TextCapitalizationFormatter : public ui::TextInputFormatter {
   public:
-    explicit TextCapitalizationFormatter(TextCapitalization mode) : mode_(mode) {}
+    explicit TextCapitalizationFormatter(ui::TextCapitalization mode) : mode_(mode) {}
     ui::TextEditingValue formatEditUpdate(const ui::TextEditingValue& oldValue,
                                           const ui::TextEditingValue& newValue) const override;
     // `text` with its first non-blank character upper-cased (blank or empty text unchanged).
     static QString inCaps(const QString& text);
 
   private:
-    TextCapitalization mode_;
+    ui::TextCapitalization mode_;
 };
 
 // The attribute "allowedExtensions": a JSON list of texts; absent when missing.

@@ -128,7 +128,7 @@ std::optional<NavigationBarThemeData> parseNavigationBarTheme(const ThemeData& t
     r.read(t.height, u"height");
     r.read(t.labelTextStyle, u"label_text_style");
     r.read(t.indicatorShape, u"indicator_shape");
-    ThemeReader::keyword(t.labelBehavior, parseNavigationDestinationLabelBehavior(r.text(u"label_behavior")));
+    if (auto v = parseNavigationDestinationLabelBehavior(r.text(u"label_behavior"))) t.labelBehavior = v;
     return t;
 }
 

@@ -108,7 +108,7 @@ std::optional<PopupMenuThemeData> parsePopupMenuTheme(const ThemeData& theme, co
     r.read(t.enableFeedback, u"enable_feedback");
     r.read(t.elevation, u"elevation");
     r.read(t.iconSize, u"icon_size");
-    ThemeReader::keyword(t.position, parsePopupMenuPosition(r.text(u"menu_position")));
+    if (auto v = parsePopupMenuPosition(r.text(u"menu_position"))) t.position = v;
     r.read(t.mouseCursor, u"mouse_cursor");
     r.read(t.shape, u"shape");
     r.read(t.menuPadding, u"menu_padding");
@@ -127,7 +127,7 @@ std::optional<SearchBarThemeData> parseSearchBarTheme(const ThemeData& theme, co
     r.read(t.textStyle, u"text_style");
     r.read(t.hintStyle, u"hint_style");
     r.read(t.shape, u"shape");
-    ThemeReader::keyword(t.textCapitalization, parseTextCapitalization(r.text(u"text_capitalization")));
+    if (auto v = parseTextCapitalization(r.text(u"text_capitalization"))) t.textCapitalization = v;
     r.read(t.padding, u"padding");
     r.read(t.constraints, u"size_constraints");
     r.read(t.side, u"border_side");

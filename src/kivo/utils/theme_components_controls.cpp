@@ -125,7 +125,7 @@ std::optional<SliderThemeData> parseSliderTheme(const ThemeData& theme, const QJ
     r.read(t.mouseCursor, u"mouse_cursor");
     r.read(t.minThumbSeparation, u"min_thumb_separation");
     r.read(t.trackHeight, u"track_height");
-    ThemeReader::keyword(t.allowedInteraction, parseSliderInteraction(r.text(u"interaction")));
+    if (auto v = parseSliderInteraction(r.text(u"interaction"))) t.allowedInteraction = v;
     return t;
 }
 

@@ -91,10 +91,10 @@ std::optional<SnackBarThemeData> parseSnackBarTheme(const ThemeData& theme, cons
     r.read(t.width, u"width");
     r.read(t.actionOverflowThreshold, u"action_overflow_threshold");
     r.read(t.shape, u"shape");
-    ThemeReader::keyword(t.behavior, parseSnackBarBehavior(r.text(u"behavior")));
+    if (auto v = parseSnackBarBehavior(r.text(u"behavior"))) t.behavior = v;
     r.read(t.contentTextStyle, u"content_text_style");
     r.read(t.insetPadding, u"inset_padding");
-    ThemeReader::keyword(t.dismissDirection, parseDismissDirection(r.text(u"dismiss_direction")));
+    if (auto v = parseDismissDirection(r.text(u"dismiss_direction"))) t.dismissDirection = v;
     r.read(t.showCloseIcon, u"show_close_icon");
     return t;
 }
@@ -114,7 +114,7 @@ std::optional<TooltipThemeData> parseTooltipTheme(const ThemeData& theme, const 
     r.read(t.waitDuration, u"wait_duration");
     r.read(t.exitDuration, u"exit_duration");
     r.read(t.showDuration, u"show_duration");
-    ThemeReader::keyword(t.triggerMode, parseTooltipTriggerMode(r.text(u"trigger_mode")));
+    if (auto v = parseTooltipTriggerMode(r.text(u"trigger_mode"))) t.triggerMode = v;
     r.read(t.decoration, u"decoration");
     return t;
 }

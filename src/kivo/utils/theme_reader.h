@@ -63,12 +63,6 @@ class ThemeReader {
 
     // The text of `key` (absent when missing or null; a non-text value throws).
     std::optional<QString> text(QStringView key) const;
-    // A keyword already read by a kivo keyword reader, handed over as the toolkit's enum of the
-    // same names in the same order; an unknown keyword (absent) leaves the slot alone.
-    template <class To, class From>
-    static void keyword(std::optional<To>& slot, std::optional<From> value) {
-        if (value) slot = static_cast<To>(*value);
-    }
 
   private:
     const ui::material::ThemeData& theme_;

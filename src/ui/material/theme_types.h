@@ -247,12 +247,10 @@ struct SystemOverlayStyle {
 // Keyword values of component themes.
 enum class SnackBarBehavior { fixed, floating };
 enum class DismissDirection { vertical, horizontal, endToStart, startToEnd, up, down, none };
-enum class TooltipTriggerMode { manual, longPress, tap };
 enum class NavigationRailLabelType { none, selected, all };
 enum class NavigationDestinationLabelBehavior { alwaysShow, alwaysHide, onlyShowSelected };
 enum class SliderInteraction { tapAndSlide, tapOnly, slideOnly, slideThumb };
 enum class PopupMenuPosition { over, under };
-enum class TextCapitalization { words, sentences, characters, none };
 enum class TabBarIndicatorSize { tab, label };
 enum class NotchedShape { circular, automatic };
 

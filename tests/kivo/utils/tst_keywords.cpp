@@ -44,6 +44,11 @@ QStringList tableNamesOf() {
 const QMap<QString, KeywordSet>& allKeywordSets() {
     using namespace ui;
     using ui::material::Brightness;
+    using ui::material::DismissDirection;
+    using ui::material::NavigationDestinationLabelBehavior;
+    using ui::material::PopupMenuPosition;
+    using ui::material::SliderInteraction;
+    using ui::material::SnackBarBehavior;
     static const QMap<QString, KeywordSet> sets = {
         {"parseMainAxisAlignment",
          {SET(parseMainAxisAlignment),
@@ -148,7 +153,7 @@ const QMap<QString, KeywordSet>& allKeywordSets() {
          {SET(parseSnackBarBehavior), {N(SnackBarBehavior, fixed), N(SnackBarBehavior, floating)}, -1}},
         {"parseTooltipTriggerMode",
          {SET(parseTooltipTriggerMode),
-          {N(TooltipTriggerMode, manual), N(TooltipTriggerMode, longPress), N(TooltipTriggerMode, tap)},
+          {N(TooltipTrigger, manual), N(TooltipTrigger, longPress), N(TooltipTrigger, tap)},
           -1}},
         {"parseSliderInteraction",
          {SET(parseSliderInteraction),

@@ -27,7 +27,7 @@ ui::TextEditingValue typed(const QString& text) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(kivo::TextCapitalization)
+Q_DECLARE_METATYPE(ui::TextCapitalization)
 
 class TestTextInput : public QObject {
     Q_OBJECT
@@ -91,25 +91,25 @@ void TestTextInput::inputFilter() {
 }
 
 void TestTextInput::capitalization_data() {
-    QTest::addColumn<TextCapitalization>("mode");
+    QTest::addColumn<ui::TextCapitalization>("mode");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("words") << TextCapitalization::words << "hello   big world"
+    QTest::newRow("words") << ui::TextCapitalization::words << "hello   big world"
                            << "Hello Big World";
-    QTest::newRow("words keep the rest") << TextCapitalization::words << "mcDonald ö"
+    QTest::newRow("words keep the rest") << ui::TextCapitalization::words << "mcDonald ö"
                                          << "McDonald Ö";
-    QTest::newRow("sentences") << TextCapitalization::sentences << "one. two.  three"
+    QTest::newRow("sentences") << ui::TextCapitalization::sentences << "one. two.  three"
                                << "One. Two.  Three";
-    QTest::newRow("characters") << TextCapitalization::characters << "abc def"
+    QTest::newRow("characters") << ui::TextCapitalization::characters << "abc def"
                                 << "ABC DEF";
-    QTest::newRow("none") << TextCapitalization::none << "abc Def"
+    QTest::newRow("none") << ui::TextCapitalization::none << "abc Def"
                           << "abc Def";
-    QTest::newRow("blank text") << TextCapitalization::sentences << "   "
+    QTest::newRow("blank text") << ui::TextCapitalization::sentences << "   "
                                 << "   ";
 }
 
 void TestTextInput::capitalization() {
-    QFETCH(TextCapitalization, mode);
+    QFETCH(ui::TextCapitalization, mode);
     QFETCH(QString, input);
     QFETCH(QString, expected);
     const TextCapitalizationFormatter f(mode);

@@ -319,11 +319,11 @@ void TestThemeComponents::keywords_data() {
     };
     using SB = SnackBarBehavior;
     using DD = DismissDirection;
-    using TM = TooltipTriggerMode;
+    using TM = ui::TooltipTrigger;
     using LB = NavigationDestinationLabelBehavior;
     using SI = SliderInteraction;
     using PP = PopupMenuPosition;
-    using TC = TextCapitalization;
+    using TC = ui::TextCapitalization;
     rows("snackbar_theme", "behavior", {{"fixed", int(SB::fixed)}, {"floating", int(SB::floating)}});
     rows("snackbar_theme", "dismiss_direction",
          {{"vertical", int(DD::vertical)},

@@ -189,7 +189,7 @@ TooltipThemeData tooltipBase(const ThemeData& t) {
     d.waitDuration = milliseconds(0);
     d.showDuration = milliseconds(1500);
     d.exitDuration = milliseconds(100);
-    d.triggerMode = TooltipTriggerMode::longPress;
+    d.triggerMode = TooltipTrigger::longPress;
     d.enableFeedback = true;
     BoxDecoration deco;
     deco.borderRadius = BorderRadius::circular(4);

@@ -2,6 +2,7 @@
 
 #include "ui/material/theme_types.h"
 #include "ui/rendering/box_constraints.h"
+#include "ui/text/text_editing.h"
 
 #include <optional>
 

@@ -3,6 +3,7 @@
 #include "ui/material/theme_types.h"
 #include "ui/painting/box_decoration.h"
 #include "ui/rendering/box_constraints.h"
+#include "ui/widgets/tooltip.h"
 
 #include <QSizeF>
 #include <optional>
@@ -99,7 +100,7 @@ struct TooltipThemeData {
     std::optional<Duration> waitDuration;
     std::optional<Duration> showDuration;
     std::optional<Duration> exitDuration;
-    std::optional<TooltipTriggerMode> triggerMode;
+    std::optional<TooltipTrigger> triggerMode;
     std::optional<bool> enableFeedback;
     friend bool operator==(const TooltipThemeData&, const TooltipThemeData&) = default;
 };
