@@ -82,6 +82,32 @@ bool isUrlOrPath(const QString& text) {
            path.match(text).hasMatch();
 }
 
+std::optional<ui::ImageSource> imageElementSource(const std::optional<QString>& src,
+                                                  const std::optional<QString>& srcBase64,
+                                                  const PageArgsModel& pageArgs, QString* error) {
+    using Format = ui::ImageSource::Format;
+    if (srcBase64 && !srcBase64->isEmpty()) {
+        QString reason;
+        const std::optional<QByteArray> bytes = decodeBase64(*srcBase64, &reason);
+        if (!bytes) {
+            if (error) *error = QStringLiteral("Error decoding base64: ") + reason;
+            return std::nullopt;
+        }
+        const bool svg = bytes->contains(svgNamespaceDeclaration);
+        return ui::ImageSource::fromBytes(*bytes, svg ? Format::svg : Format::raster);
+    }
+    if (!src || src->isEmpty()) {
+        if (error) *error = QStringLiteral("A valid src or src_base64 must be specified.");
+        return std::nullopt;
+    }
+    if (src->contains(QLatin1String(svgNamespaceDeclaration)))
+        return ui::ImageSource::fromBytes(src->toUtf8(), Format::svg);
+    const AssetSrc asset = getAssetSrc(*src, pageArgs.pageUri, pageArgs.assetsDir);
+    const Format format = asset.path.endsWith(QLatin1String(".svg")) ? Format::svg : Format::raster;
+    return asset.isFile ? ui::ImageSource::fromFile(asset.path, format)
+                        : ui::ImageSource::fromNetwork(asset.path, format);
+}
+
 std::optional<ui::ImageSource> getImageProvider(const std::optional<QString>& src,
                                                 const std::optional<QString>& srcBase64,
                                                 const PageArgsModel* pageArgs) {

@@ -47,6 +47,18 @@ bool isBase64ImageString(const QString& text);
 // digits, "_", "-", "/", "\\" and ".".
 bool isUrlOrPath(const QString& text);
 
+// The picture of an image element and its format:
+//   1. a non-empty `srcBase64`, decoded: SVG when the bytes hold svgNamespaceDeclaration, else
+//      raster; bytes that are not Base64 give absent with "Error decoding base64: " and the reason
+//      in `error`;
+//   2. without `src` or `srcBase64`: absent with "A valid src or src_base64 must be specified.";
+//   3. a `src` holding the SVG namespace declaration is SVG markup: its UTF-8 bytes;
+//   4. otherwise `src` resolved by getAssetSrc with `pageArgs`: a file or a network address, SVG
+//      when its path ends with ".svg" (exact letter case), else raster.
+std::optional<ui::ImageSource> imageElementSource(const std::optional<QString>& src,
+                                                  const std::optional<QString>& srcBase64,
+                                                  const PageArgsModel& pageArgs, QString* error);
+
 // An image source: Base64 bytes when `srcBase64` is given (a failed decoding prints
 // "Error decoding base64: " and the error, and gives absent); else `src` resolved by getAssetSrc
 // when page arguments are known; else absent.

@@ -2,9 +2,9 @@
 // asynchronously, addresses fetched from a local HTTP server, failures leaving the family unset.
 #include "kivo/errors.h"
 #include "kivo/models/control.h"
+#include "kivo/support/http_server.h"
 #include "kivo/utils/attr_json.h"
 #include "kivo/utils/fonts.h"
-#include "kivo/utils/support/http_server.h"
 #include "support/test_main.h"
 #include "ui/foundation/debug.h"
 #include "ui/text/font_loader.h"

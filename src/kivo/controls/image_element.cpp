@@ -1,4 +1,4 @@
-#include "kivo/utils/image_element.h"
+#include "kivo/controls/image_element.h"
 
 #include "kivo/controls/error_control.h"
 #include "kivo/utils/images.h"
@@ -9,8 +9,7 @@ namespace kivo {
 namespace {
 
 using Format = ui::ImageSource::Format;
-
-const QString base64ErrorPrefix = QStringLiteral("Error decoding base64: ");
+using Kind = ui::ImageSource::Kind;
 
 // The settings every element shares: size, tint and label.
 ui::Image::Args baseArgs(const ImageOptions& o, const std::optional<QString>& semanticsLabel) {
@@ -45,22 +44,18 @@ ui::WidgetPtr rasterImage(ui::ImageSource source, const ImageOptions& o,
     return ui::make<ui::Image>(std::move(a));
 }
 
-ui::WidgetPtr base64Image(const QString& srcBase64, const ImageOptions& o,
+// Decoded Base64 bytes, SVG or raster.
+ui::WidgetPtr base64Image(ui::ImageSource source, const ImageOptions& o,
                           const std::optional<QString>& semanticsLabel) {
-    QString error;
-    const std::optional<QByteArray> bytes = decodeBase64(srcBase64, &error);
-    if (!bytes) return ui::make<ErrorControl>(base64ErrorPrefix + error);
     ui::Image::Args a = baseArgs(o, semanticsLabel);
-    if (bytes->contains(svgNamespaceDeclaration)) {
-        a.source = ui::ImageSource::fromBytes(*bytes, Format::svg);
-    } else {
-        a.source = ui::ImageSource::fromBytes(*bytes, Format::raster);
+    if (source.format == Format::raster) {
         a.repeat = o.repeat;
         a.gaplessPlayback = o.gaplessPlayback.value_or(true);
     }
+    a.source = std::move(source);
     // Bytes that do not decode as the picture they claim to be are reported like bad Base64.
     a.errorBuilder = [](ui::BuildContext&, const QString& error) {
-        return ui::make<ErrorControl>(base64ErrorPrefix + error);
+        return ui::make<ErrorControl>(QStringLiteral("Error decoding base64: ") + error);
     };
     return ui::make<ui::Image>(std::move(a));
 }
@@ -70,29 +65,31 @@ ui::WidgetPtr base64Image(const QString& srcBase64, const ImageOptions& o,
 ui::WidgetPtr buildImage(ui::WidgetPtr errorContent, const PageArgsModel& pageArgs,
                          const std::optional<QString>& semanticsLabel, const std::optional<QString>& src,
                          const std::optional<QString>& srcBase64, const ImageOptions& options) {
-    if (srcBase64 && !srcBase64->isEmpty()) return base64Image(*srcBase64, options, semanticsLabel);
-    if (!src || src->isEmpty())
-        return ui::make<ErrorControl>(QStringLiteral("A valid src or src_base64 must be specified."));
-    if (src->contains(QLatin1String(svgNamespaceDeclaration)))
-        return svgPicture(ui::ImageSource::fromBytes(src->toUtf8(), Format::svg), options, semanticsLabel);
-
-    const AssetSrc asset = getAssetSrc(*src, pageArgs.pageUri, pageArgs.assetsDir);
-    const bool svg = asset.path.endsWith(QLatin1String(".svg"));
-    if (asset.isFile) {
-        if (svg)
-            return getSvgPictureFromFile(options.colorBlendMode, options.color, options.fit, options.height,
-                                         semanticsLabel, asset.path, options.width);
-        return rasterImage(ui::ImageSource::fromFile(asset.path, Format::raster), options, semanticsLabel,
-                           std::move(errorContent));
+    QString error;
+    std::optional<ui::ImageSource> source = imageElementSource(src, srcBase64, pageArgs, &error);
+    if (!source) return ui::make<ErrorControl>(error);
+    if (srcBase64 && !srcBase64->isEmpty()) return base64Image(std::move(*source), options, semanticsLabel);
+    const bool svg = source->format == Format::svg;
+    switch (source->kind) {
+        case Kind::file:
+            if (svg)
+                return getSvgPictureFromFile(options.colorBlendMode, options.color, options.fit,
+                                             options.height, semanticsLabel, source->location, options.width);
+            return rasterImage(std::move(*source), options, semanticsLabel, std::move(errorContent));
+        case Kind::network:
+            if (svg) {
+                ui::Image::Args a = baseArgs(options, semanticsLabel);
+                a.source = std::move(*source);
+                a.excludeFromSemantics = options.excludeFromSemantics;
+                return ui::make<ui::Image>(std::move(a));
+            }
+            return rasterImage(std::move(*source), options, semanticsLabel, std::move(errorContent));
+        case Kind::bytes:
+        case Kind::none:
+            break;
     }
-    if (svg) {
-        ui::Image::Args a = baseArgs(options, semanticsLabel);
-        a.source = ui::ImageSource::fromNetwork(asset.path, Format::svg);
-        a.excludeFromSemantics = options.excludeFromSemantics;
-        return ui::make<ui::Image>(std::move(a));
-    }
-    return rasterImage(ui::ImageSource::fromNetwork(asset.path, Format::raster), options, semanticsLabel,
-                       std::move(errorContent));
+    // Inline SVG markup.
+    return svgPicture(std::move(*source), options, semanticsLabel);
 }
 
 ui::WidgetPtr getSvgPictureFromFile(std::optional<ui::BlendMode> blendMode, std::optional<QColor> color,

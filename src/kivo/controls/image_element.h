@@ -10,10 +10,10 @@
 
 #include <optional>
 
-// The image element of image controls: from inline Base64 data, inline SVG markup, a local file
-// or a network address, raster or SVG, optionally tinted. What cannot be shown at all becomes an
-// ErrorControl with a fixed message; load errors of files and addresses show the caller's error
-// content when given.
+// The image element of image controls: the picture imageElementSource finds (inline Base64 data,
+// inline SVG markup, a local file or a network address; raster or SVG), drawn with the caller's
+// settings and optionally tinted. What cannot be shown at all becomes an ErrorControl with the
+// grammar's message; load errors of files and addresses show the caller's error content when given.
 namespace kivo {
 
 // How the image is drawn. A tint (`color`) applies `colorBlendMode` (source-in when absent).
@@ -29,15 +29,12 @@ struct ImageOptions {
     std::optional<double> width;
 };
 
-// The image element:
-//   1. a non-empty `srcBase64` is decoded (failure: "Error decoding base64: " and the reason); bytes
-//      holding the SVG namespace declaration are a tinted SVG picture, others a raster image; a
-//      picture that cannot be decoded gives the same error control;
-//   2. without `src` or `srcBase64`: "A valid src or src_base64 must be specified.";
-//   3. a `src` holding the SVG namespace declaration is SVG markup, drawn from its UTF-8 bytes;
-//   4. otherwise `src` is resolved by getAssetSrc: files and addresses whose path ends with ".svg"
-//      (exact letter case) are SVG pictures, all others rasters; raster files and addresses show
-//      `errorContent` (when given) in place of an image that fails to load.
+// The image element. Every picture takes the size, fit, tint and label of `options`; besides:
+//   - Base64 rasters take the repeat and gapless playback; Base64 bytes that do not decode as the
+//     picture they claim to be show "Error decoding base64: " and the reason;
+//   - raster files and addresses take every setting and show `errorContent` (when given) in place
+//     of an image that fails to load;
+//   - SVG addresses take the exclusion from semantics.
 ui::WidgetPtr buildImage(ui::WidgetPtr errorContent, const PageArgsModel& pageArgs,
                          const std::optional<QString>& semanticsLabel, const std::optional<QString>& src,
                          const std::optional<QString>& srcBase64, const ImageOptions& options = {});
