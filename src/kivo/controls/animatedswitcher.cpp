@@ -3,7 +3,6 @@
 #include "kivo/controls/control_context.h"
 #include "kivo/controls/error_control.h"
 #include "kivo/utils/animations.h"
-#include "ui/foundation/debug.h"
 #include "ui/widgets/animated/animated_switcher.h"
 
 namespace kivo::controls {
@@ -33,7 +32,6 @@ ui::AnimatedSwitcher::TransitionBuilder transitionNamed(const QString& name) {
 }  // namespace
 
 ui::WidgetPtr buildAnimatedSwitcher(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("AnimatedSwitcher build: ") + c.id());
     ui::WidgetPtr content = c.buildChildNamed(u"content");
     if (!content)
         return ui::make<ErrorControl>(

@@ -11,8 +11,6 @@ namespace kivo::controls {
 
 using ui::material::TargetPlatform;
 
-ui::WidgetPtr buildCupertinoButton(const ControlContext& context);
-
 ButtonStyleDefaults buttonStyleDefaults(const ui::material::ThemeData& theme, ButtonFamily family) {
     const ui::material::ColorScheme& cs = theme.colorScheme;
     const QColor transparent(0, 0, 0, 0);
@@ -131,9 +129,9 @@ ui::WidgetPtr adaptiveButton(const ControlContext& c, ui::WidgetPtr (*material)(
         if (platform != TargetPlatform::iOS && platform != TargetPlatform::macOS) return material(inner);
         if (dialogActionCase && isDialogAction(inner)) {
             const ControlType* action = findControlType(u"cupertinodialogaction");
-            if (action && action->build) return action->build(inner);
+            if (action && action->build) return buildAs(*action, inner);
         }
-        return buildCupertinoButton(inner);
+        return buildAs(*findControlType(u"cupertinobutton"), inner);
     });
 }
 

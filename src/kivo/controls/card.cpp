@@ -6,7 +6,6 @@
 // surface tint overlay, an approximation of the Material elevation model.
 #include "kivo/controls/control_context.h"
 #include "kivo/utils/keyword_tables.h"
-#include "ui/foundation/debug.h"
 #include "ui/material/component_defaults.h"
 #include "ui/material/theme.h"
 #include "ui/widgets/clip.h"
@@ -56,7 +55,6 @@ QColor blend(const QColor& base, const QColor& over, double share) {
 }  // namespace
 
 ui::WidgetPtr buildCard(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("Card build: ") + c.id());
     const CardAttrs at = read(c.attrs());
     const ui::material::ThemeData& theme = ui::material::Theme::of(c.buildContext());
     const ui::material::CardThemeData& own = theme.cardTheme;

@@ -2,7 +2,6 @@
 // (initials, an icon); a picture that fails to load is reported. Wire type "circleavatar".
 #include "kivo/controls/control_context.h"
 #include "kivo/utils/images.h"
-#include "ui/foundation/debug.h"
 #include "ui/material/circle_avatar.h"
 
 namespace kivo::controls {
@@ -45,7 +44,6 @@ ui::material::CircleAvatar::ErrorCallback reporter(const ControlContext& c,
 }  // namespace
 
 ui::WidgetPtr buildCircleAvatar(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("CircleAvatar build: ") + c.id());
     const CircleAvatarAttrs at = read(c.attrs());
     const PageArgsModel* pageArgs = c.attrs().scope().pageArgs;
     const auto foreground =

@@ -2,7 +2,6 @@
 // "column".
 #include "kivo/controls/flex_control.h"
 #include "kivo/utils/keyword_tables.h"
-#include "ui/foundation/debug.h"
 
 namespace kivo::controls {
 
@@ -22,7 +21,6 @@ FlexControlAttrs read(const AttrReader& a) {
 }  // namespace
 
 ui::WidgetPtr buildColumn(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("Column build: ") + c.id());
     return buildFlexControl(c, ui::Axis::vertical, read(c.attrs()));
 }
 

@@ -10,7 +10,6 @@
 #include "kivo/utils/box_decoration.h"
 #include "kivo/utils/filters.h"
 #include "kivo/utils/keyword_tables.h"
-#include "ui/foundation/debug.h"
 #include "ui/material/ink_well.h"
 #include "ui/material/material.h"
 #include "ui/widgets/animated/animated_container.h"
@@ -213,7 +212,6 @@ ui::WidgetPtr inkForm(const ControlContext& c, const ContainerAttrs& at, ui::Wid
 }  // namespace
 
 ui::WidgetPtr buildContainer(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("Container build: ") + c.id());
     const ContainerAttrs at = read(c.attrs());
     ui::WidgetPtr content = c.buildChildNamed(u"content");
     ui::WidgetPtr result = at.hasHandlers() && at.ink && !c.disabled() ? inkForm(c, at, std::move(content))

@@ -1,7 +1,6 @@
 // iOS-style activity indicator: eight spokes turning while "animating". Wire type
 // "cupertinoactivityindicator".
 #include "kivo/controls/control_context.h"
-#include "ui/foundation/debug.h"
 #include "ui/ios/cupertino_activity_indicator.h"
 
 namespace kivo::controls {
@@ -22,7 +21,6 @@ CupertinoActivityIndicatorAttrs read(const AttrReader& a) {
 }  // namespace
 
 ui::WidgetPtr buildCupertinoActivityIndicator(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("CupertinoActivityIndicator build: ") + c.id());
     const CupertinoActivityIndicatorAttrs at = read(c.attrs());
     using Indicator = ui::ios::CupertinoActivityIndicator;
     return c.constrained(ui::make<Indicator>({.color = at.color,

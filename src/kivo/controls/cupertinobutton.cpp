@@ -5,7 +5,6 @@
 #include "kivo/controls/button_support.h"
 #include "kivo/controls/error_control.h"
 #include "kivo/utils/icons.h"
-#include "ui/foundation/debug.h"
 #include "ui/ios/cupertino_button.h"
 #include "ui/material/theme.h"
 #include "ui/widgets/flex.h"
@@ -62,7 +61,6 @@ CupertinoButtonAttrs read(const AttrReader& a, const ButtonStyleDefaults& styleD
 }  // namespace
 
 ui::WidgetPtr buildCupertinoButton(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("CupertinoButton build: ") + c.id());
     const ui::material::ThemeData& theme = ui::material::Theme::of(c.buildContext());
     const CupertinoButtonAttrs at = read(c.attrs(), buttonStyleDefaults(theme, ButtonFamily::text));
     const bool enabled = !c.disabled();

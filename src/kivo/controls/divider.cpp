@@ -1,7 +1,6 @@
 // Divider: a thin horizontal line across a band of the given height. Wire type "divider".
 #include "ui/material/divider.h"
 #include "kivo/controls/control_context.h"
-#include "ui/foundation/debug.h"
 
 namespace kivo::controls {
 
@@ -23,7 +22,6 @@ DividerAttrs read(const AttrReader& a) {
 }  // namespace
 
 ui::WidgetPtr buildDivider(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("Divider build: ") + c.id());
     const DividerAttrs at = read(c.attrs());
     return c.base(ui::make<ui::material::Divider>({.extent = at.height,
                                                    .thickness = at.thickness,

@@ -3,7 +3,6 @@
 // buttons. On an Apple page an adaptive one becomes the iOS-style button (or dialog action).
 #include "kivo/controls/button_support.h"
 #include "kivo/controls/labelled_button.h"
-#include "ui/foundation/debug.h"
 
 namespace kivo::controls {
 
@@ -22,17 +21,14 @@ ui::WidgetPtr filledTonal(const ControlContext& c) {
 }  // namespace
 
 ui::WidgetPtr buildElevatedButton(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("ElevatedButton build: ") + c.id());
     return adaptiveButton(c, &elevated, true);
 }
 
 ui::WidgetPtr buildFilledButton(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("ElevatedButton build: ") + c.id());
     return adaptiveButton(c, &filled, true);
 }
 
 ui::WidgetPtr buildFilledTonalButton(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("ElevatedButton build: ") + c.id());
     return adaptiveButton(c, &filledTonal, true);
 }
 

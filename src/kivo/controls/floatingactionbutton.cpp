@@ -5,7 +5,6 @@
 #include "kivo/controls/error_control.h"
 #include "kivo/utils/icons.h"
 #include "kivo/utils/keyword_tables.h"
-#include "ui/foundation/debug.h"
 #include "ui/material/floating_action_button.h"
 #include "ui/widgets/icon.h"
 #include "ui/widgets/text.h"
@@ -55,7 +54,6 @@ FloatingActionButtonAttrs read(const AttrReader& a) {
 }  // namespace
 
 ui::WidgetPtr buildFloatingActionButton(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("FloatingActionButton build: ") + c.id());
     const FloatingActionButtonAttrs at = read(c.attrs());
     ui::WidgetPtr content = c.buildChildNamed(u"content");
     if (!content && !at.icon && at.text.isEmpty())

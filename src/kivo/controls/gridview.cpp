@@ -3,7 +3,6 @@
 #include "kivo/controls/control_context.h"
 #include "kivo/controls/scrollable_control.h"
 #include "kivo/utils/keyword_tables.h"
-#include "ui/foundation/debug.h"
 #include "ui/widgets/clip.h"
 #include "ui/widgets/layout_builder.h"
 #include "ui/widgets/scroll/grid_view.h"
@@ -41,7 +40,6 @@ GridViewAttrs read(const AttrReader& a) {
 }  // namespace
 
 ui::WidgetPtr buildGridView(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("GridView build: ") + c.id());
     const GridViewAttrs at = read(c.attrs());
     const ui::Axis axis = at.horizontal ? ui::Axis::horizontal : ui::Axis::vertical;
     QList<Control> items;

@@ -2,7 +2,6 @@
 #include "ui/widgets/icon.h"
 #include "kivo/controls/control_context.h"
 #include "kivo/utils/icons.h"
-#include "ui/foundation/debug.h"
 
 namespace kivo::controls {
 
@@ -32,7 +31,6 @@ IconAttrs read(const AttrReader& a) {
 }  // namespace
 
 ui::WidgetPtr buildIcon(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("Icon build: ") + c.id());
     const IconAttrs at = read(c.attrs());
     return c.constrained(ui::make<ui::Icon>({.icon = parseIcon(at.name),
                                              .size = at.size,

@@ -6,7 +6,6 @@
 #include "kivo/controls/button_support.h"
 #include "kivo/controls/error_control.h"
 #include "kivo/utils/icons.h"
-#include "ui/foundation/debug.h"
 #include "ui/material/component_defaults.h"
 #include "ui/material/icon_button.h"
 #include "ui/material/theme.h"
@@ -134,7 +133,6 @@ ui::WidgetPtr material(const ControlContext& c) {
 }  // namespace
 
 ui::WidgetPtr buildIconButton(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("IconButton build: ") + c.id());
     return adaptiveButton(c, &material, false);
 }
 

@@ -2,9 +2,8 @@
 // the "error_content" child in place of a picture that fails to load. Wire type "image".
 #include "kivo/controls/control_context.h"
 #include "kivo/controls/error_control.h"
-#include "kivo/controls/image_element.h"
+#include "kivo/utils/image_element.h"
 #include "kivo/utils/keyword_tables.h"
-#include "ui/foundation/debug.h"
 #include "ui/widgets/clip.h"
 
 namespace kivo::controls {
@@ -37,7 +36,6 @@ ImageAttrs read(const AttrReader& a) {
 }  // namespace
 
 ui::WidgetPtr buildImage(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("Image build: ") + c.id());
     const ImageAttrs at = read(c.attrs());
     if (at.src.isEmpty() && at.srcBase64.isEmpty())
         return ui::make<ErrorControl>(

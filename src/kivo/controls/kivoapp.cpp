@@ -1,6 +1,5 @@
 #include "kivo/app/kivo_app.h"
 #include "kivo/controls/control_context.h"
-#include "ui/foundation/debug.h"
 
 // "kivoapp": an application nested in the page, with its own store and session against its own
 // server. When it gives up reconnecting, the enclosing application's server hears an "error"
@@ -65,7 +64,6 @@ std::unique_ptr<ui::StateBase> NestedApp::createState() const {
 }  // namespace
 
 ui::WidgetPtr buildKivoApp(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("KivoApp build: ") + c.id());
     return c.constrained(std::make_shared<NestedApp>(c.id(), read(c.attrs())));
 }
 

@@ -3,7 +3,6 @@
 #include "kivo/controls/control_context.h"
 #include "kivo/controls/scrollable_control.h"
 #include "kivo/utils/keyword_tables.h"
-#include "ui/foundation/debug.h"
 #include "ui/material/component_defaults.h"
 #include "ui/material/theme.h"
 #include "ui/widgets/clip.h"
@@ -65,7 +64,6 @@ ui::WidgetPtr separator(ui::BuildContext& context, ui::Axis axis, double extent,
 }  // namespace
 
 ui::WidgetPtr buildListView(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("ListView build: ") + c.id());
     const ListViewAttrs at = read(c.attrs());
     const ui::Axis axis = at.horizontal ? ui::Axis::horizontal : ui::Axis::vertical;
     QList<Control> items;

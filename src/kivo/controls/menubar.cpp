@@ -3,7 +3,6 @@
 #include "kivo/controls/error_control.h"
 #include "kivo/utils/interaction_styles.h"
 #include "kivo/utils/keyword_tables.h"
-#include "ui/foundation/debug.h"
 #include "ui/material/menu_bar.h"
 
 namespace kivo::controls {
@@ -25,7 +24,6 @@ MenuBarAttrs read(const AttrReader& a) {
 }  // namespace
 
 ui::WidgetPtr buildMenuBar(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("MenuBar build: ") + c.id());
     const MenuBarAttrs at = read(c.attrs());
     ui::WidgetList entries = c.buildVisibleChildren();
     if (entries.empty())

@@ -3,7 +3,6 @@
 #include "kivo/controls/button_support.h"
 #include "kivo/controls/control_context.h"
 #include "kivo/utils/keyword_tables.h"
-#include "ui/foundation/debug.h"
 #include "ui/material/menu_item_button.h"
 #include "ui/material/theme.h"
 
@@ -37,7 +36,6 @@ MenuItemButtonAttrs read(const AttrReader& a, const ui::material::ThemeData& the
 }  // namespace
 
 ui::WidgetPtr buildMenuItemButton(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("MenuItemButton build: ") + c.id());
     const MenuItemButtonAttrs at = read(c.attrs(), ui::material::Theme::of(c.buildContext()));
     const bool enabled = !c.disabled();
     std::function<void()> onPressed;

@@ -3,7 +3,6 @@
 // action).
 #include "kivo/controls/button_support.h"
 #include "kivo/controls/labelled_button.h"
-#include "ui/foundation/debug.h"
 
 namespace kivo::controls {
 
@@ -16,7 +15,6 @@ ui::WidgetPtr outlined(const ControlContext& c) {
 }  // namespace
 
 ui::WidgetPtr buildOutlinedButton(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("OutlinedButton build: ") + c.id());
     return adaptiveButton(c, &outlined, true);
 }
 

@@ -31,7 +31,6 @@
 
 namespace kivo::controls {
 
-using ui::material::Brightness;
 using ui::material::TargetPlatform;
 
 namespace {
@@ -79,7 +78,6 @@ class PageControlState : public ui::State<PageControl> {
 
     ui::WidgetPtr build(ui::BuildContext& context) override {
         const Control& page = widget().page;
-        ui::debugPrint(QStringLiteral("Page build: ") + page.id());
         if (services_) services_->globalKeys().clear();
 
         if (const auto route = page.attrString(u"route"); route && *route != routeState_.route())

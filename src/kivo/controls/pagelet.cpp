@@ -5,7 +5,6 @@
 #include "kivo/controls/error_control.h"
 #include "kivo/utils/page_values.h"
 #include "kivo/widgets/store_bindings.h"
-#include "ui/foundation/debug.h"
 #include "ui/foundation/timer.h"
 #include "ui/ios/cupertino_page_scaffold.h"
 #include "ui/material/scaffold.h"
@@ -126,7 +125,6 @@ std::unique_ptr<ui::StateBase> Pagelet::createState() const {
 }  // namespace
 
 ui::WidgetPtr buildPagelet(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("Pagelet build: ") + c.id());
     PageletParts parts = partsOf(c);
     if (!parts.content)
         return ui::make<ErrorControl>(QStringLiteral("Pagelet.content must be provided and visible"));

@@ -2,7 +2,6 @@
 // Wire type "placeholder".
 #include "ui/widgets/placeholder.h"
 #include "kivo/controls/control_context.h"
-#include "ui/foundation/debug.h"
 
 namespace kivo::controls {
 
@@ -23,7 +22,6 @@ PlaceholderAttrs read(const AttrReader& a) {
 }  // namespace
 
 ui::WidgetPtr buildPlaceholder(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("Placeholder build: ") + c.id());
     const PlaceholderAttrs at = read(c.attrs());
     const ui::WidgetList children = c.buildVisibleChildren();
     return c.base(ui::make<ui::Placeholder>({.color = at.color,

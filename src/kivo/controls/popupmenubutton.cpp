@@ -6,7 +6,6 @@
 #include "kivo/utils/interaction_styles.h"
 #include "kivo/utils/keyword_tables.h"
 #include "kivo/widgets/store_bindings.h"
-#include "ui/foundation/debug.h"
 #include "ui/material/popup_menu.h"
 #include "ui/material/theme.h"
 
@@ -27,7 +26,7 @@ struct PopupMenuButtonAttrs {
     std::optional<QColor> shadowColor, surfaceTintColor, bgcolor;
     ui::EdgeInsets padding = ui::EdgeInsets::all(8);
     std::optional<ui::EdgeInsets> menuPadding;
-    std::optional<ui::material::PopupMenuPosition> menuPosition;
+    std::optional<PopupMenuPosition> menuPosition;
     ui::Clip clipBehavior = ui::Clip::none;
     std::optional<ui::ShapeBorder> shape;
     std::optional<ui::BoxConstraints> sizeConstraints;
@@ -50,7 +49,7 @@ PopupMenuButtonAttrs read(const AttrReader& a, const ui::material::ThemeData& th
             .bgcolor = a.color(u"bgcolor"),
             .padding = a.insets(u"padding").value_or(ui::EdgeInsets::all(8)),
             .menuPadding = a.insets(u"menupadding"),
-            .menuPosition = a.keyword<ui::material::PopupMenuPosition>(u"menuposition"),
+            .menuPosition = a.keyword<PopupMenuPosition>(u"menuposition"),
             .clipBehavior = a.keyword(u"clipbehavior", ui::Clip::none),
             .shape = shape,
             .sizeConstraints = a.constraints(u"sizeconstraints"),
@@ -62,7 +61,6 @@ PopupMenuButtonAttrs read(const AttrReader& a, const ui::material::ThemeData& th
 }  // namespace
 
 ui::WidgetPtr buildPopupMenuButton(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("PopupMenuButton build: ") + c.id());
     const PopupMenuButtonAttrs at = read(c.attrs(), ui::material::Theme::of(c.buildContext()));
     QStringList itemIds;
     for (const Control& child : c.children()) {
@@ -85,7 +83,9 @@ ui::WidgetPtr buildPopupMenuButton(const ControlContext& c) {
                  .menuPadding =
                      at.menuPadding ? std::optional<ui::EdgeInsetsGeometry>(*at.menuPadding) : std::nullopt,
                  .constraints = at.sizeConstraints,
-                 .position = at.menuPosition,
+                 .position = at.menuPosition == PopupMenuPosition::under
+                                 ? ui::material::PopupMenuPosition::under
+                                 : ui::material::PopupMenuPosition::over,
                  .clipBehavior = at.clipBehavior}};
     if (at.animationStyle && at.animationStyle->duration)
         args.menu.duration =

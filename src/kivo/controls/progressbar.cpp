@@ -2,7 +2,6 @@
 // "progressbar".
 #include "kivo/controls/control_context.h"
 #include "kivo/protocol/json_writer.h"
-#include "ui/foundation/debug.h"
 #include "ui/material/progress_indicator.h"
 
 namespace kivo::controls {
@@ -30,7 +29,6 @@ ProgressBarAttrs read(const AttrReader& a) {
 }  // namespace
 
 ui::WidgetPtr buildProgressBar(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("ProgressBar build: ") + c.id());
     const ProgressBarAttrs at = read(c.attrs());
     return c.constrained(ui::make<ui::material::LinearProgressIndicator>(
         {.value = at.value,

@@ -3,7 +3,6 @@
 #include "kivo/controls/control_context.h"
 #include "kivo/protocol/json_writer.h"
 #include "kivo/utils/keyword_tables.h"
-#include "ui/foundation/debug.h"
 #include "ui/material/progress_indicator.h"
 
 namespace kivo::controls {
@@ -45,7 +44,6 @@ Qt::PenCapStyle penCap(StrokeCap cap) {
 }  // namespace
 
 ui::WidgetPtr buildProgressRing(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("ProgressRing build: ") + c.id());
     const ProgressRingAttrs at = read(c.attrs());
     using Ring = ui::material::CircularProgressIndicator;
     return c.constrained(ui::make<Ring>(

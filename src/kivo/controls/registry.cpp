@@ -1,6 +1,7 @@
 #include "kivo/controls/registry.h"
 
 #include "kivo/controls/error_control.h"
+#include "ui/foundation/debug.h"
 
 #include <QHash>
 
@@ -51,51 +52,74 @@ ui::WidgetPtr buildVerticalDivider(const ControlContext& context);
 
 namespace {
 
-// Every wire type of the protocol. A new control fills its row's build function (declared above).
+// Every wire type of the protocol. A new control fills its row's display name and build function
+// (declared above).
 // "clipboard" is a trait-only row: the page answers its methods and draws nothing for it.
 constexpr ControlType kControlTypes[] = {
-    {.type = u"kivoapp", .build = &buildKivoApp, .takesParentAdaptive = false},
-    {.type = u"page", .build = &buildPage, .takesParentAdaptive = false},
-    {.type = u"pagelet", .build = &buildPagelet},
-    {.type = u"column", .build = &buildColumn},
-    {.type = u"row", .build = &buildRow},
-    {.type = u"responsiverow", .build = &buildResponsiveRow},
-    {.type = u"stack", .build = &buildStack},
-    {.type = u"container", .build = &buildContainer},
-    {.type = u"card", .build = &buildCard},
-    {.type = u"safearea", .build = &buildSafeArea},
-    {.type = u"listview", .build = &buildListView},
-    {.type = u"gridview", .build = &buildGridView},
-    {.type = u"transparentpointer", .build = &buildTransparentPointer},
-    {.type = u"selectionarea", .build = &buildSelectionArea},
-    {.type = u"shadermask", .build = &buildShaderMask},
-    {.type = u"animatedswitcher", .build = &buildAnimatedSwitcher},
-    {.type = u"text", .build = &buildText, .takesParentAdaptive = false},
-    {.type = u"icon", .build = &buildIcon, .takesParentAdaptive = false},
-    {.type = u"image", .build = &buildImage},
-    {.type = u"divider", .build = &buildDivider, .takesParentAdaptive = false},
-    {.type = u"verticaldivider", .build = &buildVerticalDivider, .takesParentAdaptive = false},
-    {.type = u"circleavatar", .build = &buildCircleAvatar, .takesParentAdaptive = false},
-    {.type = u"progressring", .build = &buildProgressRing, .takesParentAdaptive = false},
-    {.type = u"progressbar", .build = &buildProgressBar, .takesParentAdaptive = false},
-    {.type = u"placeholder", .build = &buildPlaceholder},
+    {.type = u"kivoapp", .name = u"KivoApp", .build = &buildKivoApp, .takesParentAdaptive = false},
+    {.type = u"page", .name = u"Page", .build = &buildPage, .takesParentAdaptive = false},
+    {.type = u"pagelet", .name = u"Pagelet", .build = &buildPagelet},
+    {.type = u"column", .name = u"Column", .build = &buildColumn},
+    {.type = u"row", .name = u"Row", .build = &buildRow},
+    {.type = u"responsiverow", .name = u"ResponsiveRow", .build = &buildResponsiveRow},
+    {.type = u"stack", .name = u"Stack", .build = &buildStack},
+    {.type = u"container", .name = u"Container", .build = &buildContainer},
+    {.type = u"card", .name = u"Card", .build = &buildCard},
+    {.type = u"safearea", .name = u"SafeArea", .build = &buildSafeArea},
+    {.type = u"listview", .name = u"ListView", .build = &buildListView},
+    {.type = u"gridview", .name = u"GridView", .build = &buildGridView},
+    {.type = u"transparentpointer", .name = u"TransparentPointer", .build = &buildTransparentPointer},
+    {.type = u"selectionarea", .name = u"SelectionArea", .build = &buildSelectionArea},
+    {.type = u"shadermask", .name = u"ShaderMask", .build = &buildShaderMask},
+    {.type = u"animatedswitcher", .name = u"AnimatedSwitcher", .build = &buildAnimatedSwitcher},
+    {.type = u"text", .name = u"Text", .build = &buildText, .takesParentAdaptive = false},
+    {.type = u"icon", .name = u"Icon", .build = &buildIcon, .takesParentAdaptive = false},
+    {.type = u"image", .name = u"Image", .build = &buildImage},
+    {.type = u"divider", .name = u"Divider", .build = &buildDivider, .takesParentAdaptive = false},
+    {.type = u"verticaldivider",
+     .name = u"VerticalDivider",
+     .build = &buildVerticalDivider,
+     .takesParentAdaptive = false},
+    {.type = u"circleavatar",
+     .name = u"CircleAvatar",
+     .build = &buildCircleAvatar,
+     .takesParentAdaptive = false},
+    {.type = u"progressring",
+     .name = u"ProgressRing",
+     .build = &buildProgressRing,
+     .takesParentAdaptive = false},
+    {.type = u"progressbar",
+     .name = u"ProgressBar",
+     .build = &buildProgressBar,
+     .takesParentAdaptive = false},
+    {.type = u"placeholder", .name = u"Placeholder", .build = &buildPlaceholder},
     {.type = u"cupertinoactivityindicator",
+     .name = u"CupertinoActivityIndicator",
      .build = &buildCupertinoActivityIndicator,
      .takesParentAdaptive = false},
-    {.type = u"semantics", .build = &buildSemantics},
-    {.type = u"mergesemantics", .build = &buildMergeSemantics},
-    {.type = u"elevatedbutton", .build = &buildElevatedButton},
-    {.type = u"filledbutton", .build = &buildFilledButton},
-    {.type = u"filledtonalbutton", .build = &buildFilledTonalButton},
-    {.type = u"outlinedbutton", .build = &buildOutlinedButton},
-    {.type = u"textbutton", .build = &buildTextButton},
-    {.type = u"iconbutton", .build = &buildIconButton},
-    {.type = u"floatingactionbutton", .build = &buildFloatingActionButton},
-    {.type = u"popupmenubutton", .build = &buildPopupMenuButton, .takesParentAdaptive = false},
-    {.type = u"menubar", .build = &buildMenuBar},
-    {.type = u"submenubutton", .build = &buildSubmenuButton, .takesParentAdaptive = false},
-    {.type = u"menuitembutton", .build = &buildMenuItemButton},
-    {.type = u"segmentedbutton", .build = &buildSegmentedButton, .takesParentAdaptive = false},
+    {.type = u"semantics", .name = u"Semantics", .build = &buildSemantics},
+    {.type = u"mergesemantics", .name = u"MergeSemantics", .build = &buildMergeSemantics},
+    {.type = u"elevatedbutton", .name = u"ElevatedButton", .build = &buildElevatedButton},
+    {.type = u"filledbutton", .name = u"FilledButton", .build = &buildFilledButton},
+    {.type = u"filledtonalbutton", .name = u"FilledTonalButton", .build = &buildFilledTonalButton},
+    {.type = u"outlinedbutton", .name = u"OutlinedButton", .build = &buildOutlinedButton},
+    {.type = u"textbutton", .name = u"TextButton", .build = &buildTextButton},
+    {.type = u"iconbutton", .name = u"IconButton", .build = &buildIconButton},
+    {.type = u"floatingactionbutton", .name = u"FloatingActionButton", .build = &buildFloatingActionButton},
+    {.type = u"popupmenubutton",
+     .name = u"PopupMenuButton",
+     .build = &buildPopupMenuButton,
+     .takesParentAdaptive = false},
+    {.type = u"menubar", .name = u"MenuBar", .build = &buildMenuBar},
+    {.type = u"submenubutton",
+     .name = u"SubmenuButton",
+     .build = &buildSubmenuButton,
+     .takesParentAdaptive = false},
+    {.type = u"menuitembutton", .name = u"MenuItemButton", .build = &buildMenuItemButton},
+    {.type = u"segmentedbutton",
+     .name = u"SegmentedButton",
+     .build = &buildSegmentedButton,
+     .takesParentAdaptive = false},
     {.type = u"textfield"},
     {.type = u"checkbox"},
     {.type = u"switch"},
@@ -131,7 +155,7 @@ constexpr ControlType kControlTypes[] = {
     {.type = u"hapticfeedback", .nonVisual = true, .takesParentAdaptive = false, .takesNextChild = true},
     {.type = u"shakedetector", .nonVisual = true, .takesParentAdaptive = false, .takesNextChild = true},
     {.type = u"semanticsservice", .takesParentAdaptive = false},
-    {.type = u"cupertinobutton", .build = &buildCupertinoButton},
+    {.type = u"cupertinobutton", .name = u"CupertinoButton", .build = &buildCupertinoButton},
     {.type = u"cupertinodialogaction"},
     {.type = u"cupertinosegmentedbutton"},
     {.type = u"cupertinoslidingsegmentedbutton"},
@@ -189,9 +213,15 @@ ui::WidgetPtr buildControl(ui::BuildContext& context, const ControlArgs& args) {
         ControlArgs own = args;
         if (!entry->takesParentAdaptive) own.parentAdaptive.reset();
         if (!entry->takesNextChild) own.nextChild.reset();
-        return entry->build(ControlContext(context, own));
+        return buildAs(*entry, ControlContext(context, own));
     }
-    return entry->build(ControlContext(context, args));
+    return buildAs(*entry, ControlContext(context, args));
+}
+
+ui::WidgetPtr buildAs(const ControlType& entry, const ControlContext& context) {
+    if (ui::debugPrintEnabled())
+        ui::debugPrint(entry.name.toString() + QStringLiteral(" build: ") + context.id());
+    return entry.build(context);
 }
 
 }  // namespace kivo::controls

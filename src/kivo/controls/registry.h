@@ -8,14 +8,16 @@
 #include <span>
 
 // The table of control types: every wire type string with its traits and, once the control is
-// written, its build function. The control factory dispatches through it; types without a build
-// function are drawn as an "Unknown control" error in place.
+// written, its build function and display name. The control factory dispatches through it: a
+// build prints the debug line "<name> build: <id>" and runs the row's function; types without a
+// build function are drawn as an "Unknown control" error in place.
 namespace kivo::controls {
 
 using BuildControl = ui::WidgetPtr (*)(const ControlContext& context);
 
 struct ControlType {
     QStringView type;              // the wire type, lower case
+    QStringView name;              // the kind's display name, as in its debug line ("Container")
     BuildControl build = nullptr;  // null until the control is written
     bool nonVisual = false;        // chained around the page's navigator instead of drawn
     bool takesParentAdaptive = true;
@@ -30,5 +32,9 @@ const ControlType* findControlType(QStringView type);
 // The widget of the control in `args`: its type's build function, or the error box for a type
 // without one ("Unknown control: " and the type).
 ui::WidgetPtr buildControl(ui::BuildContext& context, const ControlArgs& args);
+// The control of `context` drawn by the row `entry` (which has a build function), after that
+// row's debug line: how one control kind hands its control to another (an adaptive button that
+// becomes the iOS-style button).
+ui::WidgetPtr buildAs(const ControlType& entry, const ControlContext& context);
 
 }  // namespace kivo::controls

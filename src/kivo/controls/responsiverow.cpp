@@ -6,7 +6,6 @@
 #include "kivo/utils/keyword_tables.h"
 #include "kivo/utils/responsive.h"
 #include "kivo/widgets/store_bindings.h"
-#include "ui/foundation/debug.h"
 #include "ui/widgets/flex.h"
 #include "ui/widgets/layout_builder.h"
 #include "ui/widgets/sized_box.h"
@@ -87,7 +86,6 @@ ui::WidgetPtr layOut(const ResponsiveRowAttrs& at, const Grid& g, const ui::Widg
 }  // namespace
 
 ui::WidgetPtr buildResponsiveRow(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("ResponsiveRow build: ") + c.id());
     QList<Control> visible;
     for (const Control& child : c.children())
         if (child.isVisible()) visible.append(child);

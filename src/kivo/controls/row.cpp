@@ -1,7 +1,6 @@
 // Row: the visible children side by side, or in horizontal runs that wrap. Wire type "row".
 #include "kivo/controls/flex_control.h"
 #include "kivo/utils/keyword_tables.h"
-#include "ui/foundation/debug.h"
 
 namespace kivo::controls {
 
@@ -21,7 +20,6 @@ FlexControlAttrs read(const AttrReader& a) {
 }  // namespace
 
 ui::WidgetPtr buildRow(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("Row build: ") + c.id());
     return buildFlexControl(c, ui::Axis::horizontal, read(c.attrs()));
 }
 

@@ -2,7 +2,6 @@
 // enabled side, with a minimum padding. Wire type "safearea".
 #include "kivo/controls/control_context.h"
 #include "kivo/controls/error_control.h"
-#include "ui/foundation/debug.h"
 #include "ui/widgets/safe_area.h"
 
 namespace kivo::controls {
@@ -29,7 +28,6 @@ SafeAreaAttrs read(const AttrReader& a) {
 }  // namespace
 
 ui::WidgetPtr buildSafeArea(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("SafeArea build: ") + c.id());
     const SafeAreaAttrs at = read(c.attrs());
     ui::WidgetPtr content = c.buildChildNamed(u"content");
     if (!content)

@@ -4,7 +4,6 @@
 #include "kivo/controls/control_context.h"
 #include "kivo/controls/error_control.h"
 #include "kivo/widgets/store_bindings.h"
-#include "ui/foundation/debug.h"
 #include "ui/material/segmented_button.h"
 #include "ui/material/theme.h"
 
@@ -65,7 +64,6 @@ QString encode(const QStringList& values) {
 }  // namespace
 
 ui::WidgetPtr buildSegmentedButton(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("SegmentedButton build: ") + c.id());
     const SegmentedButtonAttrs at = read(c.attrs(), ui::material::Theme::of(c.buildContext()));
     QStringList segmentIds;
     for (const Control& child : c.children()) {

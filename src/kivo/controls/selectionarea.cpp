@@ -2,14 +2,12 @@
 // and copied; each change of the selection is reported. Wire type "selectionarea".
 #include "kivo/controls/control_context.h"
 #include "kivo/controls/error_control.h"
-#include "ui/foundation/debug.h"
 #include "ui/material/theme.h"
 #include "ui/widgets/selection_area.h"
 
 namespace kivo::controls {
 
 ui::WidgetPtr buildSelectionArea(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("SelectionArea build: ") + c.id());
     ui::WidgetPtr content = c.buildChildNamed(u"content");
     if (!content)
         return ui::make<ErrorControl>(QStringLiteral("SelectionArea.content must be provided and visible"));

@@ -2,7 +2,6 @@
 // offers actions that come back as events. Wire type "semantics".
 #include "ui/widgets/semantics.h"
 #include "kivo/controls/control_context.h"
-#include "ui/foundation/debug.h"
 
 #include <array>
 
@@ -84,7 +83,6 @@ bool isCursorMove(SemanticsAction action) {
 }  // namespace
 
 ui::WidgetPtr buildSemantics(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("Semantics build: ") + c.id());
     SemanticsAttrs at = read(c.attrs());
     Props& p = at.properties;
     p.enabled = !c.disabled();

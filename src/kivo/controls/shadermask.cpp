@@ -5,7 +5,6 @@
 #include "kivo/controls/control_context.h"
 #include "kivo/controls/error_control.h"
 #include "kivo/utils/keyword_tables.h"
-#include "ui/foundation/debug.h"
 #include "ui/widgets/clip.h"
 #include "ui/widgets/effect_layers.h"
 
@@ -28,7 +27,6 @@ ShaderMaskAttrs read(const AttrReader& a) {
 }  // namespace
 
 ui::WidgetPtr buildShaderMask(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("ShaderMask build: ") + c.id());
     const ShaderMaskAttrs at = read(c.attrs());
     if (!at.shader) return ui::make<ErrorControl>(QStringLiteral("ShaderMask.shader must be provided"));
     ui::WidgetPtr content = ui::make<ui::ShaderMask>(

@@ -3,7 +3,6 @@
 #include "ui/widgets/stack.h"
 #include "kivo/controls/control_context.h"
 #include "kivo/utils/keyword_tables.h"
-#include "ui/foundation/debug.h"
 
 namespace kivo::controls {
 
@@ -24,7 +23,6 @@ StackAttrs read(const AttrReader& a) {
 }  // namespace
 
 ui::WidgetPtr buildStack(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("Stack build: ") + c.id());
     const StackAttrs at = read(c.attrs());
     return c.constrained(ui::make<ui::Stack>(
         {.alignment = at.alignment ? ui::AlignmentGeometry(*at.alignment)

@@ -3,7 +3,6 @@
 #include "kivo/controls/button_support.h"
 #include "kivo/controls/control_context.h"
 #include "kivo/utils/keyword_tables.h"
-#include "ui/foundation/debug.h"
 #include "ui/material/menu_bar.h"
 #include "ui/material/theme.h"
 
@@ -40,7 +39,6 @@ SubmenuButtonAttrs read(const AttrReader& a, const ui::material::ThemeData& them
 }  // namespace
 
 ui::WidgetPtr buildSubmenuButton(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("SubmenuButton build: ") + c.id());
     const SubmenuButtonAttrs at = read(c.attrs(), ui::material::Theme::of(c.buildContext()));
     const bool enabled = !c.disabled();
     ui::WidgetList entries;

@@ -206,7 +206,6 @@ ui::WidgetPtr richText(const ControlContext& c, const TextAttrs& at, const ui::T
 }  // namespace
 
 ui::WidgetPtr buildText(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("Text build: ") + c.id());
     const TextAttrs at = read(c.attrs());
     const ui::TextStyle style = resolveStyle(at, c.attrs().scope().theme, c.attrs().colorScheme());
     if (at.selectable) return c.constrained(selectableText(c, at, style));

@@ -2,7 +2,6 @@
 // an adaptive one becomes the iOS-style button (or dialog action).
 #include "kivo/controls/button_support.h"
 #include "kivo/controls/labelled_button.h"
-#include "ui/foundation/debug.h"
 
 namespace kivo::controls {
 
@@ -15,7 +14,6 @@ ui::WidgetPtr text(const ControlContext& c) {
 }  // namespace
 
 ui::WidgetPtr buildTextButton(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("TextButton build: ") + c.id());
     return adaptiveButton(c, &text, true);
 }
 

@@ -1,7 +1,6 @@
 // Vertical divider: a thin vertical line down a band of the given width. Wire type
 // "verticaldivider".
 #include "kivo/controls/control_context.h"
-#include "ui/foundation/debug.h"
 #include "ui/material/divider.h"
 
 namespace kivo::controls {
@@ -24,7 +23,6 @@ VerticalDividerAttrs read(const AttrReader& a) {
 }  // namespace
 
 ui::WidgetPtr buildVerticalDivider(const ControlContext& c) {
-    ui::debugPrint(QStringLiteral("VerticalDivider build: ") + c.id());
     const VerticalDividerAttrs at = read(c.attrs());
     return c.base(ui::make<ui::material::VerticalDivider>({.extent = at.width,
                                                            .thickness = at.thickness,

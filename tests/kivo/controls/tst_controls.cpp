@@ -1,6 +1,7 @@
 #include "kivo/controls/control_context.h"
 #include "kivo/controls/error_control.h"
 #include "kivo/controls/registry.h"
+#include "kivo/support/shell_harness.h"
 #include "support/test_main.h"
 #include "ui/material/theme.h"
 #include "ui/material/theme_data.h"
@@ -93,6 +94,8 @@ class TestControls : public QObject {
   private Q_SLOTS:
     void typeTable();
     void unknownTypesShowAnErrorInPlace();
+    void debugLineNamesTheKind_data();
+    void debugLineNamesTheKind();
     void contextHandsDownDisabledAndAdaptive();
     void textAttributes_data();
     void textAttributes();
@@ -108,6 +111,8 @@ void TestControls::typeTable() {
         const QString type = entry.type.toString();
         QVERIFY2(!seen.contains(type), qPrintable(type));
         QCOMPARE(type, type.toLower());
+        // A written control names its kind for its debug line.
+        QVERIFY2(!entry.build || !entry.name.isEmpty(), qPrintable(type));
         seen.insert(type);
     }
     QVERIFY(seen.size() > 100);
@@ -129,6 +134,41 @@ void TestControls::unknownTypesShowAnErrorInPlace() {
         t.pumpWidget(tree.widget("x"));
         QVERIFY(t.findByText(QStringLiteral("Unknown control: ") + type));
     }
+}
+
+void TestControls::debugLineNamesTheKind_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QStringList>("lines");  // every build line of the control "x", in order
+    QTest::newRow("container") << "container"
+                               << "windows" << QStringList{"Container build: x"};
+    QTest::newRow("type in capitals") << "Column"
+                                      << "windows" << QStringList{"Column build: x"};
+    QTest::newRow("elevated") << "elevatedbutton"
+                              << "windows" << QStringList{"ElevatedButton build: x"};
+    QTest::newRow("filled") << "filledbutton"
+                            << "windows" << QStringList{"FilledButton build: x"};
+    QTest::newRow("filled tonal") << "filledtonalbutton"
+                                  << "windows" << QStringList{"FilledTonalButton build: x"};
+    QTest::newRow("submenu") << "submenubutton"
+                             << "windows" << QStringList{"SubmenuButton build: x"};
+    // An adaptive button on an Apple page is built as the iOS-style button too.
+    QTest::newRow("filled on ios") << "filledbutton"
+                                   << "ios"
+                                   << QStringList{"FilledButton build: x", "CupertinoButton build: x"};
+}
+
+void TestControls::debugLineNamesTheKind() {
+    QFETCH(QString, type);
+    QFETCH(QString, platform);
+    QFETCH(QStringList, lines);
+    test::ShellHarness h;
+    h.start(test::pageWithView({test::record("x", "view", type, {}, {{"text", "x"}, {"adaptive", "true"}})},
+                               {{"platform", platform}}));
+    QStringList printed;
+    for (const QString& line : h.tester().debugLines())
+        if (line.endsWith(u" build: x")) printed.append(line);
+    QCOMPARE(printed, lines);
 }
 
 void TestControls::contextHandsDownDisabledAndAdaptive() {
