@@ -286,12 +286,12 @@ void TestInteractionStyles::localesAndOverlayStyle() {
 void TestInteractionStyles::dismissThresholds() {
     const auto both = dismissThresholdsFromJSON(json(R"({" startToEnd, EndToStart ": 0.3, "left": 0.9})"));
     QCOMPARE(both.size(), std::size_t(2));
-    QCOMPARE(both.at(kivo::DismissDirection::startToEnd), 0.3);
-    QCOMPARE(both.at(kivo::DismissDirection::endToStart), 0.3);
+    QCOMPARE(both.at(DismissDirection::startToEnd), 0.3);
+    QCOMPARE(both.at(DismissDirection::endToStart), 0.3);
     QVERIFY(dismissThresholdsFromJSON(json("0.5")).empty());
-    QCOMPARE(parseDismissThresholds(controlWith("dismissThresholds", R"({"up": "0.5"})"))
-                 .at(kivo::DismissDirection::up),
-             0.5);
+    QCOMPARE(
+        parseDismissThresholds(controlWith("dismissThresholds", R"({"up": "0.5"})")).at(DismissDirection::up),
+        0.5);
 }
 
 void TestInteractionStyles::debouncerRunsOnlyTheLastAction() {
