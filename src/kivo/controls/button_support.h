@@ -2,12 +2,10 @@
 
 #include "kivo/controls/control_context.h"
 #include "kivo/utils/interaction_styles.h"
-#include "ui/focus/focus_node.h"
 
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace ui::material {
@@ -16,8 +14,8 @@ struct ThemeData;
 
 // What the pressable controls share: the defaults their "style" attribute is read with, what a
 // press does (a debug line, the "url" opened through the platform's address launcher, the "click"
-// event), the focus node that outlives rebuilds and takes focus once per new "focus" value, and
-// the switch to the iOS-style button on Apple pages.
+// event) and the switch to the iOS-style button on Apple pages. Their hover and focus events and
+// focus node come from hover_and_focus.h.
 namespace kivo::controls {
 
 // The rows of the style defaults: the elevated family (and the segmented button), the outlined
@@ -33,28 +31,6 @@ ButtonStyleDefaults buttonStyleDefaults(const ui::material::ThemeData& theme, Bu
 std::function<void()> pressHandler(const ControlContext& c, const QString& debugPrefix, const QString& url,
                                    const std::optional<QString>& urlTarget,
                                    const QString& debugSuffix = QStringLiteral(" clicked!"));
-
-// Sends "hover" with "true" or "false".
-std::function<void(bool)> hoverSender(const ControlContext& c);
-// Sends "focus" on a gain of focus and "blur" on a loss.
-std::function<void(bool)> focusSender(const ControlContext& c);
-
-// Keeps one focus node from mount to unmount and builds its child with it. At every build, a
-// "focus" value that differs from the last one seen is remembered and focus is requested on the
-// node (after the frame when the node is not in the focus tree yet); the same value again does
-// nothing. Changes of the node's focus are reported to `onFocusChange`.
-class ControlFocus : public ui::StatefulWidget {
-  public:
-    struct Args {
-        ui::Key key;
-        std::optional<QString> focus;
-        std::function<void(bool)> onFocusChange;
-        std::function<ui::WidgetPtr(const std::shared_ptr<ui::FocusNode>& node)> builder;
-    };
-    explicit ControlFocus(Args a) : StatefulWidget(a.key), args(std::move(a)) {}
-    const Args args;
-    std::unique_ptr<ui::StateBase> createState() const override;
-};
 
 // The control drawn by `material`, or, when its adaptive flag is set and the page runs on iOS or
 // macOS, by the iOS-style button ("cupertinobutton"); with `dialogActionCase`, a control named

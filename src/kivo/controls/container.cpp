@@ -6,6 +6,7 @@
 // container is drawn without them. Wire type "container".
 #include "ui/widgets/container.h"
 #include "kivo/controls/control_context.h"
+#include "kivo/controls/hover_and_focus.h"
 #include "kivo/utils/animations.h"
 #include "kivo/utils/box_decoration.h"
 #include "kivo/utils/filters.h"
@@ -123,13 +124,7 @@ ContainerHandlers handlers(const ControlContext& c, const ContainerAttrs& at) {
         };
     }
     if (at.onLongPress) h.onLongPress = c.eventSender(QStringLiteral("long_press"));
-    if (at.onHover) {
-        h.onHover = [backend = c.backend(), id = c.id()](bool inside) {
-            if (backend)
-                backend->triggerControlEvent(id, QStringLiteral("hover"),
-                                             inside ? QStringLiteral("true") : QStringLiteral("false"));
-        };
-    }
+    if (at.onHover) h.onHover = hoverSender(c);
     return h;
 }
 

@@ -5,6 +5,7 @@
 // adaptive one becomes the iOS-style button.
 #include "kivo/controls/button_support.h"
 #include "kivo/controls/error_control.h"
+#include "kivo/controls/hover_and_focus.h"
 #include "kivo/utils/icons.h"
 #include "ui/material/component_defaults.h"
 #include "ui/material/icon_button.h"

@@ -6,6 +6,7 @@
 
 #include "kivo/controls/button_support.h"
 #include "kivo/controls/error_control.h"
+#include "kivo/controls/hover_and_focus.h"
 #include "kivo/utils/icons.h"
 #include "kivo/utils/keyword_tables.h"
 #include "ui/foundation/debug.h"

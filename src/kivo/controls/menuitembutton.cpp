@@ -2,6 +2,7 @@
 // icons; choosing it closes the menu. Wire type "menuitembutton".
 #include "kivo/controls/button_support.h"
 #include "kivo/controls/control_context.h"
+#include "kivo/controls/hover_and_focus.h"
 #include "kivo/utils/keyword_tables.h"
 #include "ui/material/menu_item_button.h"
 #include "ui/material/theme.h"

@@ -2,6 +2,7 @@
 // Wire type "submenubutton".
 #include "kivo/controls/button_support.h"
 #include "kivo/controls/control_context.h"
+#include "kivo/controls/hover_and_focus.h"
 #include "kivo/utils/keyword_tables.h"
 #include "ui/material/menu_bar.h"
 #include "ui/material/theme.h"
