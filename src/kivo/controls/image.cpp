@@ -2,7 +2,7 @@
 // the "error_content" child in place of a picture that fails to load. Wire type "image".
 #include "kivo/controls/control_context.h"
 #include "kivo/controls/error_control.h"
-#include "kivo/utils/image_element.h"
+#include "kivo/controls/image_element.h"
 #include "kivo/utils/keyword_tables.h"
 #include "ui/widgets/clip.h"
 
