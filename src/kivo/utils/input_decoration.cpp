@@ -10,8 +10,6 @@
 #include "kivo/utils/named_values.h"
 #include "kivo/utils/text_styles.h"
 #include "ui/material/theme.h"
-#include "ui/widgets/icon.h"
-#include "ui/widgets/text.h"
 
 namespace kivo {
 
@@ -22,11 +20,6 @@ namespace {
 std::optional<int> intAttr(const Control& control, QStringView name) {
     if (const auto value = control.attrInt(name)) return int(*value);
     return std::nullopt;
-}
-
-ui::WidgetPtr iconFor(const Control& control, QStringView name) {
-    if (const auto icon = parseIcon(control, name)) return ui::make<ui::Icon>({.icon = *icon});
-    return nullptr;
 }
 
 QColor withOpacity(QColor color, double opacity) {
@@ -92,15 +85,13 @@ QString inputCounterText(const QString& text, int valueLength, std::optional<int
     return result;
 }
 
-ui::material::InputDecoration buildInputDecoration(const ui::material::ColorScheme* scheme,
-                                                   const Control& control, InputDecorationSlots slots,
-                                                   const InputDecorationState& state) {
+InputDecorationAttrs parseInputDecoration(const ui::material::ColorScheme* scheme, const Control& control) {
     const ui::material::ColorScheme& colors = scheme ? *scheme : ui::material::Theme::fallback().colorScheme;
-    ui::material::InputDecoration d;
+    InputDecorationAttrs at;
+    ui::material::InputDecoration& d = at.decoration;
 
-    d.icon = slots.icon ? slots.icon : iconFor(control, u"icon");
-    d.label =
-        slots.label ? slots.label : ui::make<ui::Text>({.data = control.attrString(u"label", QString())});
+    at.icon = parseIcon(control, u"icon");
+    at.label = control.attrString(u"label", QString());
     d.labelStyle = parseTextStyle(&colors, control, u"labelstyle");
     d.alignLabelWithHint = control.attrBool(u"alignlabelwithhint");
 
@@ -110,32 +101,25 @@ ui::material::InputDecoration buildInputDecoration(const ui::material::ColorSche
     if (const auto fade = parseDuration(control, u"hintfadeduration"))
         d.hintFadeDuration = std::chrono::duration_cast<std::chrono::milliseconds>(*fade);
 
-    d.helper = slots.helper;
     d.helperText = control.attrString(u"helpertext");
     d.helperStyle = parseTextStyle(&colors, control, u"helperstyle");
     d.helperMaxLines = intAttr(control, u"helpermaxlines");
 
-    d.error = slots.error;
     d.errorText = control.attrString(u"errortext");
     d.errorStyle = parseTextStyle(&colors, control, u"errorstyle");
     d.errorMaxLines = intAttr(control, u"errormaxlines");
 
-    d.prefix = slots.prefix;
-    if (!slots.prefix) d.prefixText = control.attrString(u"prefixtext");
+    d.prefixText = control.attrString(u"prefixtext");
     d.prefixStyle = parseTextStyle(&colors, control, u"prefixstyle");
-    d.prefixIcon = slots.prefixIcon ? slots.prefixIcon : iconFor(control, u"prefixicon");
+    at.prefixIcon = parseIcon(control, u"prefixicon");
     d.prefixIconConstraints = parseBoxConstraints(control, u"prefixiconconstraints");
 
-    d.suffix = slots.suffix;
-    if (!slots.suffix) d.suffixText = control.attrString(u"suffixtext");
+    d.suffixText = control.attrString(u"suffixtext");
     d.suffixStyle = parseTextStyle(&colors, control, u"suffixstyle");
-    d.suffixIcon = slots.suffixIcon ? slots.suffixIcon : iconFor(control, u"suffixicon");
-    if (!d.suffixIcon) d.suffixIcon = state.defaultSuffix;
+    at.suffixIcon = parseIcon(control, u"suffixicon");
     d.suffixIconConstraints = parseBoxConstraints(control, u"suffixiconconstraints");
 
-    d.counter = slots.counter;
-    d.counterText =
-        inputCounterText(control.attrString(u"countertext", QString()), state.valueLength, state.maxLength);
+    at.counterText = control.attrString(u"countertext", QString());
     d.counterStyle = parseTextStyle(&colors, control, u"counterstyle");
 
     d.isDense = control.attrBool(u"dense");
@@ -144,10 +128,9 @@ ui::material::InputDecoration buildInputDecoration(const ui::material::ColorSche
     d.constraints = parseBoxConstraints(control, u"sizeconstraints");
 
     d.filled = control.attrBool(u"filled", false);
-    const auto bgcolor = parseColor(&colors, control.attrString(u"bgcolor"));
-    const auto focusedBgcolor = parseColor(&colors, control.attrString(u"focusedbgcolor"));
+    at.bgcolor = parseColor(&colors, control.attrString(u"bgcolor"));
+    at.focusedBgcolor = parseColor(&colors, control.attrString(u"focusedbgcolor"));
     d.fillColor = parseColor(&colors, control.attrString(u"fillcolor"));
-    if (!d.fillColor) d.fillColor = state.focused && focusedBgcolor ? focusedBgcolor : bgcolor;
     d.hoverColor = parseColor(&colors, control.attrString(u"hovercolor"));
     d.focusColor = parseColor(&colors, control.attrString(u"focuscolor"));
 
@@ -160,9 +143,7 @@ ui::material::InputDecoration buildInputDecoration(const ui::material::ColorSche
     d.border = normalBorder(colors, borders);
     d.enabledBorder = d.border;
     d.focusedBorder = focusedBorder(colors, borders, *d.border);
-
-    d.enabled = !state.disabled;
-    return d;
+    return at;
 }
 
 }  // namespace kivo

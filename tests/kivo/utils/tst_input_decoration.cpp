@@ -1,13 +1,11 @@
-// The text field's decoration read from its attributes: the normal and focused borders, which of a
-// slot's control and its attribute wins, the counter placeholders, the fill colour and the style
-// errors.
+// The text field's decoration attributes: the normal and focused borders, the plain values, the
+// counter placeholders and the style errors.
 #include "kivo/errors.h"
 #include "kivo/models/control.h"
+#include "kivo/utils/icons.h"
 #include "kivo/utils/input_decoration.h"
 #include "support/test_main.h"
 #include "ui/material/theme.h"
-#include "ui/widgets/icon.h"
-#include "ui/widgets/text.h"
 
 #include <QtTest>
 
@@ -27,9 +25,8 @@ const ui::material::ColorScheme& scheme() {
     return ui::material::Theme::fallback().colorScheme;
 }
 
-ui::material::InputDecoration decorate(const Attrs& attrs, InputDecorationSlots slots = {},
-                                       const InputDecorationState& state = {}) {
-    return buildInputDecoration(&scheme(), field(attrs), std::move(slots), state);
+InputDecorationAttrs parse(const Attrs& attrs) {
+    return parseInputDecoration(&scheme(), field(attrs));
 }
 
 QColor faded(QColor color) {
@@ -56,10 +53,6 @@ ui::BorderSide side(QColor color, double width) {
     return {.color = color, .width = width};
 }
 
-const ui::Text* asText(const ui::WidgetPtr& widget) {
-    return dynamic_cast<const ui::Text*>(widget.get());
-}
-
 }  // namespace
 
 using OptBorder = std::optional<InputBorder>;
@@ -71,10 +64,9 @@ class TestInputDecoration : public QObject {
   private Q_SLOTS:
     void borders_data();
     void borders();
-    void slotsWinOverAttributes();
+    void plainValues();
     void counterPlaceholders_data();
     void counterPlaceholders();
-    void fillColorAndState();
     void styleErrors();
 };
 
@@ -129,7 +121,7 @@ void TestInputDecoration::borders() {
     QFETCH(Attrs, attrs);
     QFETCH(OptBorder, normal);
     QFETCH(OptBorder, focused);
-    const auto d = decorate(attrs);
+    const auto d = parse(attrs).decoration;
     QCOMPARE(describe(d.border), describe(normal));
     QVERIFY(d.border == normal);
     QVERIFY(d.enabledBorder == normal);
@@ -137,48 +129,59 @@ void TestInputDecoration::borders() {
     QVERIFY(d.focusedBorder == focused);
 }
 
-void TestInputDecoration::slotsWinOverAttributes() {
-    const Attrs attrs{{"label", "Name"},       {"icon", "person"},   {"prefixIcon", "search"},
-                      {"suffixIcon", "clear"}, {"prefixText", "$"},  {"suffixText", "kg"},
-                      {"helperText", "help"},  {"errorText", "bad"}, {"hintMaxLines", "2"}};
-    const auto plain = decorate(attrs);
-    QVERIFY(asText(plain.label));
-    QCOMPARE(asText(plain.label)->args.data, QStringLiteral("Name"));
-    for (const auto& icon : {plain.icon, plain.prefixIcon, plain.suffixIcon}) {
-        QVERIFY(dynamic_cast<const ui::Icon*>(icon.get()));
-    }
-    QCOMPARE(plain.prefixText, QStringLiteral("$"));
-    QCOMPARE(plain.suffixText, QStringLiteral("kg"));
-    QCOMPARE(plain.helperText, QStringLiteral("help"));
-    QCOMPARE(plain.errorText, QStringLiteral("bad"));
-    QCOMPARE(plain.hintMaxLines, 2);
-    QVERIFY(!plain.isDense && !plain.isCollapsed && !plain.alignLabelWithHint);
+void TestInputDecoration::plainValues() {
+    const Attrs attrs{{"label", "Name"},        {"icon", "person"},
+                      {"prefixIcon", "search"}, {"suffixIcon", "clear"},
+                      {"prefixText", "$"},      {"suffixText", "kg"},
+                      {"helperText", "help"},   {"errorText", "bad"},
+                      {"hintMaxLines", "2"},    {"counterText", "{value_length} typed"}};
+    const InputDecorationAttrs plain = parse(attrs);
+    QCOMPARE(plain.label, QStringLiteral("Name"));
+    QCOMPARE(plain.icon, parseIcon(u"person"_qs));
+    QCOMPARE(plain.prefixIcon, parseIcon(u"search"_qs));
+    QCOMPARE(plain.suffixIcon, parseIcon(u"clear"_qs));
+    QVERIFY(plain.icon && plain.prefixIcon && plain.suffixIcon && plain.icon != plain.suffixIcon);
+    QCOMPARE(plain.decoration.prefixText, QStringLiteral("$"));
+    QCOMPARE(plain.decoration.suffixText, QStringLiteral("kg"));
+    QCOMPARE(plain.decoration.helperText, QStringLiteral("help"));
+    QCOMPARE(plain.decoration.errorText, QStringLiteral("bad"));
+    QCOMPARE(plain.decoration.hintMaxLines, 2);
+    // The placeholders wait for the field's value.
+    QCOMPARE(plain.counterText, QStringLiteral("{value_length} typed"));
+    QVERIFY(!plain.decoration.isDense && !plain.decoration.isCollapsed &&
+            !plain.decoration.alignLabelWithHint);
+    // The widget slots are the field's to fill.
+    QVERIFY(!plain.decoration.label && !plain.decoration.icon && !plain.decoration.suffixIcon);
 
-    // The label always exists, empty without the attribute.
-    const auto bare = decorate({});
-    QVERIFY(asText(bare.label));
-    QCOMPARE(asText(bare.label)->args.data, QString());
+    const InputDecorationAttrs bare = parse({});
+    QCOMPARE(bare.label, QString());
     QVERIFY(!bare.icon && !bare.prefixIcon && !bare.suffixIcon);
+    QCOMPARE(bare.counterText, QString());
+    QVERIFY(!bare.bgcolor && !bare.focusedBgcolor && !bare.decoration.fillColor);
+    QVERIFY(!bare.decoration.filled);
+    QVERIFY(!parse({{"icon", "no_such_icon"}}).icon);
 
-    const auto own = [](const char* text) { return ui::make<ui::Text>({.data = text}); };
-    InputDecorationSlots slots{.label = own("label"),
-                               .icon = own("icon"),
-                               .prefix = own("prefix"),
-                               .prefixIcon = own("pi"),
-                               .suffix = own("suffix"),
-                               .suffixIcon = own("si")};
-    const auto withSlots = decorate(attrs, slots, {.defaultSuffix = own("reveal")});
-    QCOMPARE(asText(withSlots.label)->args.data, QStringLiteral("label"));
-    QCOMPARE(asText(withSlots.icon)->args.data, QStringLiteral("icon"));
-    QCOMPARE(asText(withSlots.prefixIcon)->args.data, QStringLiteral("pi"));
-    QCOMPARE(asText(withSlots.suffixIcon)->args.data, QStringLiteral("si"));
-    QVERIFY(withSlots.prefix && withSlots.suffix);
-    QVERIFY(!withSlots.prefixText && !withSlots.suffixText);
-
-    // The caller's suffix (a reveal button) shows only when neither a control nor a name gives one.
-    const InputDecorationState reveal{.defaultSuffix = own("reveal")};
-    QVERIFY(dynamic_cast<const ui::Icon*>(decorate(attrs, {}, reveal).suffixIcon.get()));
-    QCOMPARE(asText(decorate({}, {}, reveal).suffixIcon)->args.data, QStringLiteral("reveal"));
+    const InputDecorationAttrs d = parse({{"bgcolor", "#ff0000"},
+                                          {"focusedBgcolor", "#008000"},
+                                          {"fillColor", "#0000ff"},
+                                          {"hoverColor", "#00ff00"},
+                                          {"filled", "true"},
+                                          {"dense", "false"},
+                                          {"collapsed", "true"},
+                                          {"contentPadding", "8"},
+                                          {"sizeConstraints", R"({"max_width": 200})"},
+                                          {"hintFadeDuration", "250"}});
+    QCOMPARE(d.bgcolor, QColor(255, 0, 0));
+    QCOMPARE(d.focusedBgcolor, QColor(0, 128, 0));
+    QCOMPARE(d.decoration.fillColor, QColor(0, 0, 255));
+    QCOMPARE(d.decoration.hoverColor, QColor(0, 255, 0));
+    QVERIFY(d.decoration.filled);
+    QCOMPARE(d.decoration.isDense, false);
+    QCOMPARE(d.decoration.isCollapsed, true);
+    QVERIFY(d.decoration.contentPadding && d.decoration.contentPadding->left == 8 &&
+            d.decoration.contentPadding->bottom == 8);
+    QVERIFY(d.decoration.constraints && d.decoration.constraints->maxWidth == 200);
+    QCOMPARE(d.decoration.hintFadeDuration, std::chrono::milliseconds(250));
 }
 
 void TestInputDecoration::counterPlaceholders_data() {
@@ -198,50 +201,21 @@ void TestInputDecoration::counterPlaceholders() {
     QFETCH(QString, text);
     QFETCH(std::optional<int>, maxLength);
     QFETCH(QString, expected);
-    const auto d = decorate({{"counterText", text}}, {}, {.valueLength = 3, .maxLength = maxLength});
-    QCOMPARE(d.counterText, expected);
-}
-
-void TestInputDecoration::fillColorAndState() {
-    const QColor red(255, 0, 0), green(0, 128, 0), blue(0, 0, 255);
-    const Attrs colours{{"bgcolor", "#ff0000"}, {"focusedBgcolor", "#008000"}};
-    QCOMPARE(decorate(colours, {}, {.focused = false}).fillColor, red);
-    QCOMPARE(decorate(colours, {}, {.focused = true}).fillColor, green);
-    QCOMPARE(decorate({{"bgcolor", "#ff0000"}}, {}, {.focused = true}).fillColor, red);
-    Attrs withFill = colours;
-    withFill.append(std::pair<QString, QString>("fillColor", "#0000ff"));
-    QCOMPARE(decorate(withFill, {}, {.focused = true}).fillColor, blue);
-    QVERIFY(!decorate({}).fillColor);
-
-    const auto d = decorate({{"filled", "true"},
-                             {"dense", "false"},
-                             {"collapsed", "true"},
-                             {"contentPadding", "8"},
-                             {"sizeConstraints", R"({"max_width": 200})"},
-                             {"hintFadeDuration", "250"}},
-                            {}, {.disabled = true});
-    QVERIFY(d.filled);
-    QCOMPARE(d.isDense, false);
-    QCOMPARE(d.isCollapsed, true);
-    QVERIFY(d.contentPadding && d.contentPadding->left == 8 && d.contentPadding->bottom == 8);
-    QVERIFY(d.constraints && d.constraints->maxWidth == 200);
-    QCOMPARE(d.hintFadeDuration, std::chrono::milliseconds(250));
-    QVERIFY(!d.enabled);
-    QVERIFY(decorate({}).enabled);
+    QCOMPARE(inputCounterText(text, 3, maxLength), expected);
 }
 
 void TestInputDecoration::styleErrors() {
-    QVERIFY(decorate({{"labelStyle", R"({"size": 20, "color": "red"})"}}).labelStyle->fontSize == 20);
+    QVERIFY(parse({{"labelStyle", R"({"size": 20, "color": "red"})"}}).decoration.labelStyle->fontSize == 20);
     for (const char* name : {"labelStyle", "hintStyle", "helperStyle", "counterStyle", "errorStyle",
                              "prefixStyle", "suffixStyle"}) {
         try {
-            decorate({{name, "{size: 20"}});
+            parse({{name, "{size: 20"}});
             QFAIL(qPrintable(QStringLiteral("no error for malformed %1").arg(name)));
         } catch (const ParseError& e) {
             QCOMPARE(e.kind(), ParseError::Kind::format);
         }
         try {
-            decorate({{name, "[1, 2]"}});
+            parse({{name, "[1, 2]"}});
             QFAIL(qPrintable(QStringLiteral("no error for a list in %1").arg(name)));
         } catch (const ParseError& e) {
             QCOMPARE(e.kind(), ParseError::Kind::type);
