@@ -1,14 +1,14 @@
-// Card: its content on a Material surface of one of three looks: elevated (a low surface with a
-// shadow), filled (the highest surface container, flat) or outlined (the surface with an outline
-// of the outline-variant colour). Wire type "card".
-//
-// Drawn with a shape decoration: the elevation becomes one soft shadow of the shadow colour and a
-// surface tint overlay, an approximation of the Material elevation model.
+// Card: its content on a Material surface of one of three looks: elevated (raised above the page,
+// casting a shadow), filled (flat, on the highest surface container) or outlined (flat, on the
+// surface, in an outline of the outline-variant colour). Colour, shadow colour, surface tint,
+// elevation, shape, clip and margin come from the control, else from the theme's card theme,
+// else from the variant's component defaults. The outline is drawn over the content unless
+// "showBorderOnForeground" is false. Wire type "card".
 #include "kivo/controls/control_context.h"
 #include "kivo/utils/keyword_tables.h"
 #include "ui/material/component_defaults.h"
+#include "ui/material/material.h"
 #include "ui/material/theme.h"
-#include "ui/widgets/clip.h"
 #include "ui/widgets/decorated_box.h"
 #include "ui/widgets/padding.h"
 
@@ -23,6 +23,7 @@ struct CardAttrs {
     std::optional<ui::EdgeInsets> margin;
     std::optional<QColor> color, shadowColor, surfaceTintColor;
     std::optional<ui::Clip> clipBehavior;
+    bool showBorderOnForeground = true;
 };
 
 CardAttrs read(const AttrReader& a) {
@@ -33,23 +34,26 @@ CardAttrs read(const AttrReader& a) {
             .color = a.color(u"color"),
             .shadowColor = a.color(u"shadowcolor"),
             .surfaceTintColor = a.color(u"surfacetintcolor"),
-            .clipBehavior = a.keyword<ui::Clip>(u"clipbehavior")};
+            .clipBehavior = a.keyword<ui::Clip>(u"clipbehavior"),
+            .showBorderOnForeground = a.flag(u"showborderonforeground", true)};
 }
 
-// The share of the surface tint laid over the colour at `elevation` (Material's overlay steps).
-double tintOpacity(double elevation) {
-    constexpr std::pair<double, double> kSteps[] = {{0, 0},    {1, 0.05}, {3, 0.08},
-                                                    {6, 0.11}, {8, 0.12}, {12, 0.14}};
-    double opacity = 0;
-    for (const auto& [e, o] : kSteps)
-        if (elevation >= e) opacity = o;
-    return opacity;
+ui::material::CardThemeData variantDefaults(const ui::material::ThemeData& theme, CardVariant variant) {
+    switch (variant) {
+        case CardVariant::filled:
+            return ui::material::filledCardDefaults(theme);
+        case CardVariant::outlined:
+            return ui::material::outlinedCardDefaults(theme);
+        case CardVariant::elevated:
+            break;
+    }
+    return ui::material::cardDefaults(theme);
 }
 
-QColor blend(const QColor& base, const QColor& over, double share) {
-    return QColor::fromRgbF(base.redF() + (over.redF() - base.redF()) * share,
-                            base.greenF() + (over.greenF() - base.greenF()) * share,
-                            base.blueF() + (over.blueF() - base.blueF()) * share, base.alphaF());
+// The control's value, else the card theme's, else the default's.
+template <typename T>
+T resolve(const std::optional<T>& own, const std::optional<T>& themed, const std::optional<T>& fallback) {
+    return own ? *own : themed ? *themed : *fallback;
 }
 
 }  // namespace
@@ -57,41 +61,29 @@ QColor blend(const QColor& base, const QColor& over, double share) {
 ui::WidgetPtr buildCard(const ControlContext& c) {
     const CardAttrs at = read(c.attrs());
     const ui::material::ThemeData& theme = ui::material::Theme::of(c.buildContext());
-    const ui::material::CardThemeData& own = theme.cardTheme;
-    const ui::material::CardThemeData d = ui::material::cardDefaults(theme);
-    const ui::material::ColorScheme& scheme = theme.colorScheme;
+    const ui::material::CardThemeData& themed = theme.cardTheme;
+    const ui::material::CardThemeData d = variantDefaults(theme, at.variant);
 
-    QColor color = at.color.value_or(own.color.value_or(*d.color));
-    double elevation = at.elevation.value_or(own.elevation.value_or(*d.elevation));
-    ui::ShapeBorder shape = at.shape.value_or(own.shape.value_or(*d.shape));
-    if (at.variant == CardVariant::filled) {
-        color = at.color.value_or(scheme.resolvedSurfaceContainerHighest());
-        elevation = at.elevation.value_or(0.0);
-    } else if (at.variant == CardVariant::outlined) {
-        color = at.color.value_or(scheme.resolvedSurface());
-        elevation = at.elevation.value_or(0.0);
-        if (!at.shape) shape.side = ui::BorderSide{.color = scheme.resolvedOutlineVariant(), .width = 1.0};
+    const ui::ShapeBorder shape = resolve(at.shape, themed.shape, d.shape);
+    // An outline over the content: the surface takes the shape without it.
+    const bool outlineOnTop = at.showBorderOnForeground && !shape.side.isNone();
+    ui::ShapeBorder surfaceShape = shape;
+    if (outlineOnTop) surfaceShape.side = ui::BorderSide::none();
+    ui::WidgetPtr card = ui::make<ui::material::Material>(
+        {.color = resolve(at.color, themed.color, d.color),
+         .elevation = resolve(at.elevation, themed.elevation, d.elevation),
+         .shadowColor = resolve(at.shadowColor, themed.shadowColor, d.shadowColor),
+         .surfaceTintColor = resolve(at.surfaceTintColor, themed.surfaceTintColor, d.surfaceTintColor),
+         .shape = surfaceShape,
+         .clipBehavior = resolve(at.clipBehavior, themed.clipBehavior, d.clipBehavior),
+         .child = c.buildChildNamed(u"content")});
+    if (outlineOnTop) {
+        card = ui::make<ui::DecoratedBox>({.shapeDecoration = ui::ShapeDecoration{.shape = shape},
+                                           .position = ui::DecorationPosition::foreground,
+                                           .child = std::move(card)});
     }
-    const QColor tint = at.surfaceTintColor.value_or(own.surfaceTintColor.value_or(*d.surfaceTintColor));
-    if (tint.alpha() > 0 && elevation > 0) color = blend(color, tint, tintOpacity(elevation));
-
-    ui::ShapeDecoration decoration{.color = color, .shape = shape};
-    if (elevation > 0) {
-        QColor shadow = at.shadowColor.value_or(own.shadowColor.value_or(*d.shadowColor));
-        shadow.setAlphaF(shadow.alphaF() * 0.3);
-        decoration.shadows = {
-            ui::BoxShadow{.color = shadow, .offset = QPointF(0, elevation), .blurRadius = 2 * elevation}};
-    }
-    ui::WidgetPtr content = c.buildChildNamed(u"content");
-    const ui::Clip clip = at.clipBehavior.value_or(own.clipBehavior.value_or(*d.clipBehavior));
-    if (content && clip != ui::Clip::none)
-        content = ui::make<ui::ClipPath>(
-            {.clipper = [shape](const QSizeF& size) { return shape.outerPath(QRectF(QPointF(), size)); },
-             .clipBehavior = clip,
-             .child = std::move(content)});
-    ui::WidgetPtr card =
-        ui::make<ui::DecoratedBox>({.shapeDecoration = decoration, .child = std::move(content)});
-    const ui::EdgeInsets margin = at.margin.value_or(own.margin ? own.margin->absolute : d.margin->absolute);
+    const ui::EdgeInsets margin =
+        at.margin.value_or(themed.margin ? themed.margin->absolute : d.margin->absolute);
     return c.constrained(ui::make<ui::Padding>({.padding = margin, .child = std::move(card)}));
 }
 

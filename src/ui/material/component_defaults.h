@@ -20,7 +20,12 @@ NavigationDrawerThemeData navigationDrawerDefaults(const ThemeData& theme);
 DrawerThemeData drawerDefaults(const ThemeData& theme);
 
 // Surfaces (surfaces.cpp).
+// The elevated card (raised above the page); the filled card (flat, on the highest surface
+// container) and the outlined card (flat, on the surface, in an outline of the outline-variant
+// colour).
 CardThemeData cardDefaults(const ThemeData& theme);
+CardThemeData filledCardDefaults(const ThemeData& theme);
+CardThemeData outlinedCardDefaults(const ThemeData& theme);
 DialogThemeData dialogDefaults(const ThemeData& theme);
 BottomSheetThemeData bottomSheetDefaults(const ThemeData& theme);
 MaterialBannerThemeData bannerDefaults(const ThemeData& theme);

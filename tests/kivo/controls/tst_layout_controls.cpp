@@ -1,6 +1,7 @@
 #include "kivo/support/shell_harness.h"
 #include "support/test_main.h"
 #include "ui/effects/effect_layer.h"
+#include "ui/material/elevation.h"
 #include "ui/rendering/render_box.h"
 #include "ui/widgets/effect_layers.h"
 #include "ui/widgets/scroll/single_child_scroll_view.h"
@@ -75,6 +76,9 @@ class TestLayoutControls : public QObject {
     void shaderMaskMasksItsContent_data();
     void shaderMaskMasksItsContent();
     void cardVariantsDrawTheirSurfaces();
+    void cardLookComesFromItselfItsThemeAndItsVariant_data();
+    void cardLookComesFromItselfItsThemeAndItsVariant();
+    void cardOutlineIsDrawnOverItsContent();
 };
 
 void TestLayoutControls::columnPlacesChildrenBySpacingAndAlignment_data() {
@@ -444,6 +448,63 @@ void TestLayoutControls::cardVariantsDrawTheirSurfaces() {
     QCOMPARE(h.tester().pixel(QPointF(f.center().x(), f.bottom() + 2.5)), QColor(Qt::white));
     QCOMPARE(centre("in3"), QColor(0, 255, 0));
     QCOMPARE(h.tester().rectOf(ui::ValueKey("green")), h.tester().rectOf(ui::ValueKey("in3")));
+}
+
+void TestLayoutControls::cardLookComesFromItselfItsThemeAndItsVariant_data() {
+    QTest::addColumn<QJsonObject>("attrs");
+    QTest::addColumn<QJsonObject>("cardTheme");
+    QTest::addColumn<QColor>("surface");  // invalid: not checked
+    QTest::addColumn<bool>("shadow");
+    const QColor blue(0, 0, 255), green(0, 255, 0), white(255, 255, 255);
+    const QJsonObject blueTheme{{"color", "#0000ff"}};
+    QTest::newRow("the theme's colour") << QJsonObject{} << blueTheme << blue << true;
+    QTest::newRow("its own colour over the theme's")
+        << QJsonObject{{"color", "#00ff00"}} << blueTheme << green << true;
+    QTest::newRow("a filled card takes the theme's colour")
+        << QJsonObject{{"variant", "filled"}} << blueTheme << blue << false;
+    QTest::newRow("the theme's elevation raises a filled card")
+        << QJsonObject{{"variant", "filled"}} << QJsonObject{{"elevation", 6}} << QColor() << true;
+    QTest::newRow("its own elevation over the theme's")
+        << QJsonObject{{"elevation", "0"}} << QJsonObject{{"elevation", 6}} << QColor() << false;
+    // The tint between two elevation levels is interpolated (1: 5 %, 3: 8 %).
+    QTest::newRow("surface tint at its elevation")
+        << QJsonObject{{"color", "#ffffff"}, {"surfacetintcolor", "#0000ff"}, {"elevation", "2"}}
+        << QJsonObject{} << ui::material::surfaceColorAtElevation(white, blue, 2) << true;
+}
+
+void TestLayoutControls::cardLookComesFromItselfItsThemeAndItsVariant() {
+    QFETCH(QJsonObject, attrs);
+    QFETCH(QJsonObject, cardTheme);
+    QFETCH(QColor, surface);
+    QFETCH(bool, shadow);
+    ShellHarness h;
+    h.start(pageWithView({record("card", "view", "card", {"in"}, attrs),
+                          named(box("in", "card", 100, 60, {{"bgcolor", "#00000000"}}), "content")},
+                         {{"theme", json(QJsonObject{{"card_theme", cardTheme}})}},
+                         {{"bgcolor", "#ffffff"}}));
+    const QRectF r = h.tester().rectOf(ui::ValueKey("in"));
+    if (surface.isValid()) {
+        const QColor shown = h.tester().pixel(r.center());
+        QVERIFY2(qAbs(shown.red() - surface.red()) <= 1 && qAbs(shown.green() - surface.green()) <= 1 &&
+                     qAbs(shown.blue() - surface.blue()) <= 1,
+                 qPrintable(shown.name() + QStringLiteral(" != ") + surface.name()));
+    }
+    QCOMPARE(h.tester().pixel(QPointF(r.center().x(), r.bottom() + 1.5)) != QColor(Qt::white), shadow);
+}
+
+void TestLayoutControls::cardOutlineIsDrawnOverItsContent() {
+    for (const bool onTop : {true, false}) {
+        ShellHarness h;
+        h.start(pageWithView(
+            {record("card", "view", "card", {"in"},
+                    {{"variant", "outlined"}, {"showborderonforeground", onTop ? "true" : "false"}}),
+             named(box("in", "card", 100, 60), "content")},
+            {}, {{"bgcolor", "#ffffff"}}));
+        const QRectF r = h.tester().rectOf(ui::ValueKey("in"));
+        const QColor edge = h.tester().pixel(QPointF(r.center().x(), r.top() + 0.5));
+        QCOMPARE(edge != QColor(255, 0, 0), onTop);
+        QCOMPARE(h.tester().pixel(r.center()), QColor(255, 0, 0));
+    }
 }
 
 KIVO_TEST_MAIN(TestLayoutControls)

@@ -134,6 +134,19 @@ void TestDefaultsSurfaces::surfaces_data() {
     row("m2 card colour", *cardDefaults(t.m2).color, t.m2.cardColor);
     row("m2 card margin", ltr(*cardDefaults(t.m2).margin), EdgeInsets::all(4));
     row("m2 card elevation", *cardDefaults(t.m2).elevation, 1.0);
+    row("m3 card colour", *cardDefaults(t.m3).color, *cs.surfaceContainerLow);
+    row("m3 card shape", *cardDefaults(t.m3).shape, rounded(12));
+    row("m3 filled card colour", *filledCardDefaults(t.m3).color, *cs.surfaceContainerHighest);
+    row("m3 filled card elevation", *filledCardDefaults(t.m3).elevation, 0.0);
+    row("m3 filled card shape", *filledCardDefaults(t.m3).shape, rounded(12));
+    row("m3 outlined card colour", *outlinedCardDefaults(t.m3).color, *cs.surface);
+    row("m3 outlined card elevation", *outlinedCardDefaults(t.m3).elevation, 0.0);
+    row("m3 outlined card shape", *outlinedCardDefaults(t.m3).shape,
+        ShapeBorder::roundedRectangle(BorderRadius::circular(12), BorderSide{*cs.outlineVariant, 1.0}));
+    row("m3 outlined card margin", ltr(*outlinedCardDefaults(t.m3).margin), EdgeInsets::all(4));
+    row("m2 outlined card shape", *outlinedCardDefaults(t.m2).shape,
+        ShapeBorder::roundedRectangle(BorderRadius::circular(4),
+                                      BorderSide{cs2.resolvedOutlineVariant(), 1.0}));
 
     const DialogThemeData dialog3 = dialogDefaults(t.m3);
     row("m3 dialog actions padding", ltr(*dialog3.actionsPadding), EdgeInsets::fromLTRB(24, 0, 24, 24));

@@ -31,6 +31,13 @@ CardThemeData cardM2(const ThemeData& t) {
     return d;
 }
 
+// The flat cards: the elevated card's margin, clip, shadow colour and corners, without elevation.
+CardThemeData flatCard(const ThemeData& t) {
+    CardThemeData d = t.useMaterial3 ? cardM3(t) : cardM2(t);
+    d.elevation = 0;
+    return d;
+}
+
 DialogThemeData dialogBase() {
     DialogThemeData d;
     d.alignment = Alignment::center;
@@ -241,6 +248,19 @@ DividerThemeData dividerM2(const ThemeData& t) {
 
 CardThemeData cardDefaults(const ThemeData& t) {
     return t.useMaterial3 ? cardM3(t) : cardM2(t);
+}
+
+CardThemeData filledCardDefaults(const ThemeData& t) {
+    CardThemeData d = flatCard(t);
+    d.color = t.colorScheme.resolvedSurfaceContainerHighest();
+    return d;
+}
+
+CardThemeData outlinedCardDefaults(const ThemeData& t) {
+    CardThemeData d = flatCard(t);
+    d.color = t.colorScheme.resolvedSurface();
+    d.shape->side = BorderSide{.color = t.colorScheme.resolvedOutlineVariant(), .width = 1.0};
+    return d;
 }
 
 DialogThemeData dialogDefaults(const ThemeData& t) {
