@@ -17,18 +17,11 @@ namespace ui::material {
 
 namespace {
 
-// The window rectangle of the render box at `context`.
-QRectF windowRect(const BuildContext& context) {
-    RenderBox* box = context.findRenderBox();
-    if (!box) return {};
-    return box->globalRect();
-}
-
 class MenuBarState : public State<MenuBar> {
   public:
     void initState() override {
         controller_ = std::make_unique<MenuController>();
-        controller_->barRect = [this] { return mounted() ? windowRect(context()) : QRectF(); };
+        controller_->barRect = [this] { return mounted() ? menuAnchorRect(context()) : QRectF(); };
         controller_->moveInBar = [this](int step, FocusNode* from) { moveMenuFocus(*barNode_, step, from); };
     }
 
@@ -139,7 +132,7 @@ class SubmenuButtonState : public State<SubmenuButton> {
         MenuController* c = controller();
         if (!c || !widget().args.enabled) return;
         const SubmenuButton::Args& a = widget().args;
-        const QRectF anchor = windowRect(context()).translated(a.alignmentOffset);
+        const QRectF anchor = menuAnchorRect(context()).translated(a.alignmentOffset);
         std::shared_ptr<bool> alive = alive_;
         c->open(context(), depth_,
                 {.owner = this,

@@ -9,6 +9,7 @@
 #include "ui/material/component_defaults.h"
 #include "ui/material/material.h"
 #include "ui/material/theme.h"
+#include "ui/rendering/render_box.h"
 #include "ui/widgets/animated/transitions.h"
 #include "ui/widgets/constrained_box.h"
 #include "ui/widgets/flex.h"
@@ -118,6 +119,11 @@ class MenuPanelState : public State<MenuPanel> {
 
 std::unique_ptr<StateBase> MenuPanel::createState() const {
     return std::make_unique<MenuPanelState>();
+}
+
+QRectF menuAnchorRect(const BuildContext& context) {
+    RenderBox* box = context.findRenderBox();
+    return box ? box->globalRect() : QRectF();
 }
 
 }  // namespace ui::material

@@ -5,6 +5,8 @@
 #include "ui/material/theme_types.h"
 #include "ui/rendering/box_constraints.h"
 
+#include <QRectF>
+
 #include <chrono>
 #include <memory>
 
@@ -39,5 +41,9 @@ class MenuPanel : public StatefulWidget {
 // is not in it. Returns whether there was an
 // item to move to.
 bool moveMenuFocus(FocusNode& scope, int step, const FocusNode* from = nullptr);
+
+// The window rectangle of the render box at `context`, where a menu opened from it anchors; empty
+// when it has none.
+QRectF menuAnchorRect(const BuildContext& context);
 
 }  // namespace ui::material

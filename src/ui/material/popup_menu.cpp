@@ -68,13 +68,6 @@ WidgetPtr entryWidget(const ThemeData& theme, const PopupMenuThemeData& pm, cons
          .overlayColor = stateLayer(theme.colorScheme.resolvedOnSurface())});
 }
 
-// The window rectangle of the render box at `context`.
-QRectF windowRect(const BuildContext& context) {
-    RenderBox* box = context.findRenderBox();
-    if (!box) return {};
-    return box->globalRect();
-}
-
 }  // namespace
 
 std::shared_ptr<MenuRoute> showPopupMenu(BuildContext& context, QRectF anchor,
@@ -160,7 +153,7 @@ class PopupMenuButtonState : public State<PopupMenuButton> {
         const PopupMenuButton::Args& a = widget().args;
         std::vector<PopupMenuEntry> entries = a.itemBuilder ? a.itemBuilder() : std::vector<PopupMenuEntry>{};
         if (a.onOpened) a.onOpened();
-        showPopupMenu(context(), windowRect(context()), std::move(entries), a.menu, a.onSelected,
+        showPopupMenu(context(), menuAnchorRect(context()), std::move(entries), a.menu, a.onSelected,
                       a.onCanceled);
     }
 };

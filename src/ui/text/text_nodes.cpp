@@ -135,7 +135,7 @@ std::vector<TextNodePlan> TextPainter::planNodes(const QPointF& offset, bool sof
         const bool fadeLine = fade && (&l == &lines_.back() || l.naturalWidth > size_.width());
         for (size_t i = 0; i < runs_.size(); ++i) {
             const Run& r = *runs_[i];
-            const TextRange range = runOnLine(runs_, i, ql, layoutText_);
+            const CharacterRange range = runOnLine(runs_, i, ql, layoutText_);
             if (range.isEmpty()) continue;
             const QList<QGlyphRun> glyphs = ql.glyphRuns(range.from, range.length());
             const QColor color = r.style.color.value_or(QColor(0, 0, 0));

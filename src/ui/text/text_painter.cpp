@@ -131,7 +131,7 @@ void TextPainter::ensureFlattened() {
 QList<QTextLayout::FormatRange> TextPainter::formatsFor(qsizetype length) const {
     QList<QTextLayout::FormatRange> formats;
     for (size_t i = 0; i < runs_.size(); ++i) {
-        const TextRange range = runRange(runs_, i, int(length));
+        const CharacterRange range = runRange(runs_, i, int(length));
         if (range.isEmpty()) break;
         QTextLayout::FormatRange fr;
         fr.start = range.from;

@@ -59,7 +59,7 @@ TextPieces collectTextPieces(const QTextLayout& layout, const TextRuns& runs,
             const bool needsBg = r.style.backgroundColor && r.style.backgroundColor->alpha() > 0;
             const bool needsDeco = r.style.decoration && r.style.decoration->flags != 0;
             if (!needsBg && !needsDeco) continue;
-            const TextRange range = runOnLine(runs, i, ql, layoutText);
+            const CharacterRange range = runOnLine(runs, i, ql, layoutText);
             if (range.isEmpty()) continue;
             const double x1 = ql.cursorToX(range.from), x2 = ql.cursorToX(range.to);
             if (needsBg) rectPiece(pieces.below, x1, x2, l.top, l.top + l.height, *r.style.backgroundColor);

@@ -20,7 +20,7 @@ void TextPainter::paint(QPainter& p, const QPointF& offset) const {
         const QTextLine ql = layout_->lineAt(l.qtIndex);
         for (size_t i = 0; i < runs_.size(); ++i) {
             const Run& r = *runs_[i];
-            const TextRange range = runOnLine(runs_, i, ql, layoutText_);
+            const CharacterRange range = runOnLine(runs_, i, ql, layoutText_);
             if (range.isEmpty()) continue;
             const QList<QGlyphRun> glyphs = ql.glyphRuns(range.from, range.length());
             if (r.style.shadows)

@@ -35,7 +35,7 @@ struct TextPainter::Line {
 using TextRuns = std::vector<std::unique_ptr<TextPainter::Run>>;
 
 // The characters [from, to) of the laid-out text.
-struct TextRange {
+struct CharacterRange {
     int from = 0;
     int to = 0;
     bool isEmpty() const { return to <= from; }
@@ -45,11 +45,12 @@ struct TextRange {
 // The characters of the laid-out text (`textLength` long) that run `index` styles: its own
 // characters, cut at the end of the text; the last run that starts inside the text also takes
 // everything after it (an ellipsis longer than what it replaced).
-TextRange runRange(const TextRuns& runs, size_t index, int textLength);
+CharacterRange runRange(const TextRuns& runs, size_t index, int textLength);
 
 // The characters of run `index` on `line`: its range within the line's characters, without the
 // hard line break that ends a line (it draws nothing and carries no decoration). Shaping,
 // glyphs, backgrounds and decorations all use this.
-TextRange runOnLine(const TextRuns& runs, size_t index, const QTextLine& line, const QString& layoutText);
+CharacterRange runOnLine(const TextRuns& runs, size_t index, const QTextLine& line,
+                         const QString& layoutText);
 
 }  // namespace ui
