@@ -134,7 +134,8 @@ const std::vector<Reader>& readers() {
                 entries.append({QString::fromLatin1(name), t});
             const Control field(QStringLiteral("x"), QStringLiteral("page"), QStringLiteral("textfield"),
                                 std::nullopt, {}, kivo::AttrMap::fromEntries(entries));
-            kivo::buildInputDecoration(scheme(), field, {}, {.focused = true, .valueLength = 3});
+            const kivo::InputDecorationAttrs decoration = kivo::parseInputDecoration(scheme(), field);
+            kivo::inputCounterText(decoration.counterText, 3, std::nullopt);
         },
         // themes
         [](const Control& c, const QString&) { kivo::parseTheme(c, u"a", ui::material::Brightness::light); },
