@@ -1,5 +1,6 @@
 #include "kivo/controls/drawer_sync.h"
 
+#include "kivo/utils/attr_reader.h"
 #include "ui/material/scaffold.h"
 
 namespace kivo::controls {
@@ -43,7 +44,7 @@ void DrawerSync::syncOne(const ui::GlobalKey& scaffoldKey, const Control& owner,
     // to closed is dismissed.
     const bool shownOpen =
         pendingOpen_[end] || (end ? scaffold->endDrawerPosition() : scaffold->drawerPosition()) > 0.0;
-    const bool wantOpen = drawer.attrBool(u"open", false);
+    const bool wantOpen = AttrReader(drawer, AttrScope{}).flag(u"open", false);
 
     if (!shownOpen && flag) {
         // The user closed it.

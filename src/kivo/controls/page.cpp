@@ -7,6 +7,7 @@
 #include "kivo/controls/page_navigator.h"
 #include "kivo/platform_services.h"
 #include "kivo/protocol/json_writer.h"
+#include "kivo/utils/attr_reader.h"
 #include "kivo/utils/fonts.h"
 #include "kivo/utils/images.h"
 #include "kivo/utils/page_values.h"
@@ -31,9 +32,44 @@
 
 namespace kivo::controls {
 
+using ui::material::Brightness;
 using ui::material::TargetPlatform;
 
 namespace {
+
+struct PageAttrs {
+    std::optional<QString> route, platform;
+    std::optional<bool> adaptive;
+    std::optional<ui::material::ThemeMode> themeMode;
+    bool onKeyboardEvent = false, rtl = false, disabled = false;
+    ui::material::ThemeDataPtr lightTheme, darkTheme;
+    QMap<QString, QString> fonts;
+};
+
+// Fonts that cannot be read are left out with a debug line: the page is drawn in its other fonts.
+QMap<QString, QString> readFonts(const AttrReader& a) {
+    try {
+        return a.json(u"fonts", fontsFromJson).value_or(QMap<QString, QString>());
+    } catch (const KivoError& e) {
+        ui::debugPrint(QStringLiteral("Page fonts ignored: ") + e.message());
+        return {};
+    }
+}
+
+PageAttrs read(const AttrReader& a) {
+    using ui::material::Brightness;
+    return {.route = a.text(u"route"),
+            .platform = a.text(u"platform"),
+            .adaptive = a.flag(u"adaptive"),
+            .themeMode = themeModeFromText(a.text(u"thememode")),
+            .onKeyboardEvent = a.flag(u"onkeyboardevent", false),
+            .rtl = a.flag(u"rtl", false),
+            .disabled = a.flag(u"disabled", false),
+            .lightTheme = a.theme(u"theme", Brightness::light),
+            // Without a dark theme of its own the page reads "theme" with dark brightness.
+            .darkTheme = a.theme(a.has(u"darktheme") ? u"darktheme" : u"theme", Brightness::dark),
+            .fonts = readFonts(a)};
+}
 
 QString lifecycleName(Qt::ApplicationState state) {
     switch (state) {
@@ -79,27 +115,29 @@ class PageControlState : public ui::State<PageControl> {
     ui::WidgetPtr build(ui::BuildContext& context) override {
         const Control& page = widget().page;
         if (services_) services_->globalKeys().clear();
+        const PageAttrs at = read(AttrReader(page, AttrScope{}));
 
-        if (const auto route = page.attrString(u"route"); route && *route != routeState_.route())
-            routeState_.setRoute(*route);
+        if (at.route && *at.route != routeState_.route()) routeState_.setRoute(*at.route);
 
         PageSettings settings{.page = page};
-        settings.platform = page.attrString(u"platform")
-                                ? targetPlatformFromText(page.attrString(u"platform"))
-                                : targetPlatformFromText(operatingSystemName());
-        settings.adaptive = page.isAdaptive();
+        settings.platform = targetPlatformFromText(at.platform.value_or(operatingSystemName()));
+        settings.adaptive = at.adaptive;
         settings.design = settings.adaptive.value_or(false) && (settings.platform == TargetPlatform::iOS ||
                                                                 settings.platform == TargetPlatform::macOS)
                               ? PageDesign::cupertino
                               : PageDesign::material;
-        settings.themeMode = themeModeFromText(page.attrString(u"thememode"));
+        settings.themeMode = at.themeMode;
         if (!settings.themeMode) {
             if (const KivoAppContext* outer = KivoAppContext::of(context))
                 settings.themeMode = outer->themeMode;
         }
+        settings.rtl = at.rtl;
+        settings.disabled = at.disabled;
+        settings.lightTheme = at.lightTheme;
+        settings.darkTheme = at.darkTheme;
         settings.hideLoadingPage = services_ && services_->hideLoadingPage();
 
-        if (page.attrBool(u"onkeyboardevent", false)) installKeyHandler(context);
+        if (at.onKeyboardEvent) installKeyHandler(context);
 
         // Only the top-level application drives the window; a nested one leaves it alone.
         if (!windowUpdater_ && services_ && !services_->parent()) {
@@ -110,11 +148,11 @@ class PageControlState : public ui::State<PageControl> {
         const WindowAttributes window = readWindowAttributes(page);
         WindowUpdater* updater = windowUpdater_.get();
 
-        return withPageArgs([settings, window, updater, memory = navigator_](ui::BuildContext&,
-                                                                             const PageArgsModel& args) {
+        return withPageArgs([settings, window, updater, fonts = at.fonts, memory = navigator_](
+                                ui::BuildContext&, const PageArgsModel& args) {
             if (updater) updater->update(window, args);
             ui::debugPrint(QStringLiteral("Page fonts build: ") + settings.page.id());
-            loadFonts(settings.page, args);
+            loadFonts(fonts, args);
             return ui::make<PageArgsScope>(
                 {.pageArgs = args,
                  .child =
@@ -126,13 +164,7 @@ class PageControlState : public ui::State<PageControl> {
 
   private:
     // Each family of "fonts" from a local file or an address; every family and source loads once.
-    static void loadFonts(const Control& page, const PageArgsModel& args) {
-        QMap<QString, QString> fonts;
-        try {
-            fonts = parseFonts(page);
-        } catch (const KivoError& e) {
-            ui::debugPrint(QStringLiteral("Page fonts ignored: ") + e.message());
-        }
+    static void loadFonts(const QMap<QString, QString>& fonts, const PageArgsModel& args) {
         for (auto it = fonts.cbegin(); it != fonts.cend(); ++it) {
             const AssetSrc src = getAssetSrc(it.value(), args.pageUri, args.assetsDir);
             if (src.isFile)
@@ -145,25 +177,19 @@ class PageControlState : public ui::State<PageControl> {
     static ui::WidgetPtr buildApplication(PageSettings settings, Brightness brightness,
                                           const std::shared_ptr<NavigatorMemory>& memory) {
         settings.displayBrightness = brightness;
-        const Control& page = settings.page;
-        const QStringView darkName = page.attrString(u"darktheme") ? u"darktheme" : u"theme";
-        settings.lightTheme = parseSharedTheme(page, u"theme", ui::material::Brightness::light);
-        settings.darkTheme = parseSharedTheme(page, darkName, ui::material::Brightness::dark);
         const ui::material::ThemeDataPtr active = settings.activeTheme();
         ui::WidgetPtr app = buildPageNavigator(settings, memory);
-        // Both widget sets are themed: the iOS-style theme follows the Material one, or the other
-        // way round in the iOS-style design.
+        // Both widget sets are themed: the iOS-style theme follows the Material one, or, in the
+        // iOS-style design, is the one the page's theme carries.
         const ui::ios::CupertinoThemeData cupertino =
-            settings.design == PageDesign::cupertino
-                ? parseCupertinoTheme(page, settings.usesLightTheme() ? u"theme" : darkName,
-                                      settings.usesLightTheme() ? ui::material::Brightness::light
-                                                                : ui::material::Brightness::dark)
+            settings.design == PageDesign::cupertino && active->cupertinoOverrideTheme
+                ? *active->cupertinoOverrideTheme
                 : ui::ios::cupertinoThemeFromMaterial(*active);
         app = ui::make<ui::ios::CupertinoTheme>({.data = cupertino, .child = app});
         // Theme changes of a shown page animate. The page's first content (the registration's
         // answer) takes its theme at once: a new key gives the theme a fresh state, so the
         // application does not fade in from the default theme and its controls see no change.
-        const bool hasContent = !page.childIds().isEmpty();
+        const bool hasContent = !settings.page.childIds().isEmpty();
         app = ui::make<ui::material::AnimatedTheme>(
             {.key = ui::ValueKey(hasContent ? QStringLiteral("content") : QStringLiteral("empty")),
              .data = active,

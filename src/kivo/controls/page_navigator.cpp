@@ -5,6 +5,7 @@
 #include "kivo/controls/create_control.h"
 #include "kivo/controls/page_media.h"
 #include "kivo/controls/view.h"
+#include "kivo/utils/attr_reader.h"
 #include "kivo/widgets/store_provider.h"
 #include "kivo/window/window_media.h"
 #include "ui/foundation/debug.h"
@@ -20,8 +21,15 @@ namespace {
 
 using RoutesModel = std::optional<RoutesViewModel>;
 
-QString routeKey(const Control& view) {
-    return view.attrString(u"route").value_or(view.id());
+// What the navigator reads of each view: the key of its route and how it enters.
+struct ViewRouteAttrs {
+    QString routeKey;  // its "route", else its identifier
+    bool fullscreenDialog = false;
+};
+
+ViewRouteAttrs read(const AttrReader& a) {
+    return {.routeKey = a.text(u"route").value_or(a.control().id()),
+            .fullscreenDialog = a.flag(u"fullscreendialog", false)};
 }
 
 ui::PagePtr page(const QString& key, ui::WidgetPtr child, ui::PageTransition transition,
@@ -41,7 +49,7 @@ ui::WidgetPtr navigatorFor(ui::BuildContext& context, const RoutesViewModel& vm,
     ui::debugPrint(QStringLiteral("_buildNavigator build"));
     AppServicesPtr services = KivoAppServices::maybeOf(context);
     const bool hideLoading = settings.hideLoadingPage;
-    const bool disabled = settings.page.isDisabled();
+    const bool disabled = settings.disabled;
     std::vector<ui::PagePtr> pages;
 
     if (vm.views.isEmpty()) {
@@ -61,7 +69,8 @@ ui::WidgetPtr navigatorFor(ui::BuildContext& context, const RoutesViewModel& vm,
             settings.activeTheme()->pageTransitionsTheme.transitionFor(settings.platform));
         for (qsizetype i = 0; i < vm.views.size(); ++i) {
             const Control& view = vm.views[i];
-            const QString key = routeKey(view);
+            const ViewRouteAttrs at = read(AttrReader(view, AttrScope{}));
+            const QString& key = at.routeKey;
             routes.append(key);
             ui::WidgetList overlays;
             if (i == 0 && services && !services->parent()) {
@@ -85,14 +94,13 @@ ui::WidgetPtr navigatorFor(ui::BuildContext& context, const RoutesViewModel& vm,
                                                 .settings = settings,
                                                 .overlayWidgets = std::move(overlays),
                                                 .loadingPage = loadingPage});
-            const bool fullscreen = view.attrBool(u"fullscreendialog", false);
             if (first)
                 pages.push_back(
                     page(key, child, ui::PageTransitions::none(), std::chrono::milliseconds(0), false));
             else
                 pages.push_back(page(key, child,
-                                     fullscreen ? ui::PageTransitions::fullscreenDialog() : themed,
-                                     std::chrono::milliseconds(300), fullscreen));
+                                     at.fullscreenDialog ? ui::PageTransitions::fullscreenDialog() : themed,
+                                     std::chrono::milliseconds(300), at.fullscreenDialog));
         }
         memory.lastRoutes = routes;
     }

@@ -8,7 +8,8 @@
 #include <optional>
 
 // What the page decided on its last build and hands to its navigator and views: the design
-// language, the target platform, the theme mode, the display brightness and the two themes.
+// language, the target platform, the theme mode, the display brightness, the two themes, and the
+// page attributes they apply (direction, disabled).
 namespace kivo::controls {
 
 enum class PageDesign { material, cupertino };
@@ -19,6 +20,8 @@ struct PageSettings {
     ui::material::TargetPlatform platform = ui::material::TargetPlatform::linuxOS;
     std::optional<bool> adaptive;
     std::optional<ui::material::ThemeMode> themeMode;
+    bool rtl = false;       // every view right-to-left
+    bool disabled = false;  // handed to the overlay and non-visual controls
     ui::material::Brightness displayBrightness = ui::material::Brightness::light;
     ui::material::ThemeDataPtr lightTheme;
     ui::material::ThemeDataPtr darkTheme;

@@ -35,12 +35,30 @@ PageletParts partsOf(const ControlContext& c) {
             .fab = c.childNamed(u"floatingactionbutton")};
 }
 
+struct PageletAttrs {
+    std::optional<QColor> bgcolor;
+    ui::material::FloatingActionButtonLocation floatingActionButtonLocation;
+};
+
+PageletAttrs read(const AttrReader& a) {
+    // An unreadable background is left out, as a view's is.
+    return {.bgcolor = a.orAbsent(u"bgcolor", [&] { return a.color(u"bgcolor"); }),
+            .floatingActionButtonLocation =
+                floatingActionButtonLocationFromString(a.text(u"floatingactionbuttonlocation"))};
+}
+
 class Pagelet : public ui::StatefulWidget {
   public:
-    Pagelet(Control control, PageletParts parts, bool disabled, std::optional<bool> adaptive)
-        : control(std::move(control)), parts(std::move(parts)), disabled(disabled), adaptive(adaptive) {}
+    Pagelet(Control control, PageletParts parts, PageletAttrs attrs, bool disabled,
+            std::optional<bool> adaptive)
+        : control(std::move(control)),
+          parts(std::move(parts)),
+          attrs(std::move(attrs)),
+          disabled(disabled),
+          adaptive(adaptive) {}
     const Control control;
     const PageletParts parts;
+    const PageletAttrs attrs;
     const bool disabled;
     const std::optional<bool> adaptive;
     std::unique_ptr<ui::StateBase> createState() const override;
@@ -77,7 +95,7 @@ class PageletState : public ui::State<Pagelet> {
             else if (type == u"appbar")
                 materialBar = make(w.parts.appBar);
         }
-        const std::optional<QColor> bgcolor = pagelet.attrColor(u"bgcolor", &context);
+        const std::optional<QColor>& bgcolor = w.attrs.bgcolor;
         const Control owner = pagelet;
         const std::optional<Control> start = w.parts.drawer, end = w.parts.endDrawer;
         ui::WidgetPtr result = ui::make<ui::material::Scaffold>(
@@ -85,7 +103,7 @@ class PageletState : public ui::State<Pagelet> {
              .appBar = materialBar,
              .body = make(w.parts.content),
              .floatingActionButton = make(w.parts.fab),
-             .floatingActionButtonLocation = parseFloatingActionButtonLocation(pagelet),
+             .floatingActionButtonLocation = w.attrs.floatingActionButtonLocation,
              .drawer = make(start),
              .endDrawer = make(end),
              .onDrawerChanged =
@@ -128,8 +146,8 @@ ui::WidgetPtr buildPagelet(const ControlContext& c) {
     PageletParts parts = partsOf(c);
     if (!parts.content)
         return ui::make<ErrorControl>(QStringLiteral("Pagelet.content must be provided and visible"));
-    return c.constrained(
-        std::make_shared<Pagelet>(c.control(), std::move(parts), c.disabled(), c.adaptive()));
+    return c.constrained(std::make_shared<Pagelet>(c.control(), std::move(parts), read(c.attrs()),
+                                                   c.disabled(), c.adaptive()));
 }
 
 }  // namespace kivo::controls

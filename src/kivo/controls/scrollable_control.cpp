@@ -2,7 +2,8 @@
 
 #include "kivo/app/kivo_app_services.h"
 #include "kivo/utils/animations.h"
-#include "kivo/utils/named_values.h"
+#include "kivo/utils/attr_reader.h"
+#include "kivo/utils/keyword_tables.h"
 #include "kivo/utils/numbers.h"
 #include "kivo/widgets/store_bindings.h"
 #include "ui/foundation/clock.h"
@@ -25,6 +26,22 @@ using ui::material::TargetPlatform;
 namespace {
 
 using Ms = ui::ScrollPosition::Duration;
+
+struct ScrollAttrs {
+    ScrollMode scroll = ScrollMode::none;
+    bool autoScroll = false;
+    std::optional<QString> method;
+    bool onScroll = false;
+    qint64 onScrollInterval = 10;
+};
+
+ScrollAttrs read(const AttrReader& a) {
+    return {.scroll = a.keyword(u"scroll", ScrollMode::none),
+            .autoScroll = a.flag(u"autoscroll", false),
+            .method = a.text(u"method"),
+            .onScroll = a.flag(u"onscroll", false),
+            .onScrollInterval = a.integer(u"onscrollinterval", 10)};
+}
 
 // A "scroll_to" command: the first present of key, offset and delta is carried out.
 struct ScrollCommand {
@@ -72,11 +89,11 @@ class ScrollableControlState : public ui::State<ScrollableControl> {
     }
 
     ui::WidgetPtr build(ui::BuildContext&) override {
-        const Control& control = widget().args.control;
-        if (control.attrBool(u"autoscroll", false)) {
+        const ScrollableControl::Args& args = widget().args;
+        const Control& control = args.control;
+        if (args.autoScroll) {
             afterFrame([this] { scrollToEnd(3); });
-        } else if (const std::optional<QString> method = control.attrString(u"method");
-                   method && *method != lastMethod_) {
+        } else if (const std::optional<QString>& method = args.method; method && *method != lastMethod_) {
             lastMethod_ = *method;
             afterFrame([this, method = *method, id = control.id()] {
                 if (KivoControlBackend* backend = widget().args.backend)
@@ -86,7 +103,7 @@ class ScrollableControlState : public ui::State<ScrollableControl> {
                     run(commandFrom(call.value(u"p").toObject()));
             });
         }
-        return scrolling(control);
+        return scrolling(args.mode);
     }
 
   private:
@@ -157,8 +174,7 @@ class ScrollableControlState : public ui::State<ScrollableControl> {
             position->jumpTo(target);
     }
 
-    ui::WidgetPtr scrolling(const Control& control) {
-        const ScrollMode mode = parseScrollMode(control.attrString(u"scroll"));
+    ui::WidgetPtr scrolling(ScrollMode mode) {
         if (mode == ScrollMode::none) return widget().args.child;
         ui::WidgetPtr content = widget().args.child;
         if (!widget().args.controller) {
@@ -207,7 +223,7 @@ QString directionName(ui::ScrollDirection d) {
 class ScrollNotificationControlState : public ui::State<ScrollNotificationControl> {
   public:
     ui::WidgetPtr build(ui::BuildContext&) override {
-        intervalMs_ = double(widget().args.control.attrInt(u"onscrollinterval", 10));
+        intervalMs_ = widget().args.intervalMs;
         return ui::make<ui::NotificationListener<ui::ScrollNotification>>(
             {.onNotification =
                  [this](const ui::ScrollNotification& n) {
@@ -286,14 +302,20 @@ std::unique_ptr<ui::StateBase> ScrollNotificationControl::createState() const {
 ui::WidgetPtr scrollableWithNotifications(const Control& control, ui::WidgetPtr child, ui::Axis axis,
                                           KivoControlBackend* backend,
                                           std::shared_ptr<ui::ScrollController> controller) {
+    const ScrollAttrs at = read(AttrReader(control, AttrScope{}));
     ui::WidgetPtr result = ui::make<ScrollableControl>({.control = control,
                                                         .child = std::move(child),
                                                         .axis = axis,
+                                                        .mode = at.scroll,
+                                                        .autoScroll = at.autoScroll,
+                                                        .method = at.method,
                                                         .controller = std::move(controller),
                                                         .backend = backend});
-    if (control.attrBool(u"onscroll", false)) {
-        result = ui::make<ScrollNotificationControl>(
-            {.control = control, .child = std::move(result), .backend = backend});
+    if (at.onScroll) {
+        result = ui::make<ScrollNotificationControl>({.control = control,
+                                                      .child = std::move(result),
+                                                      .intervalMs = double(at.onScrollInterval),
+                                                      .backend = backend});
     }
     return result;
 }

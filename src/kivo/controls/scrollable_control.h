@@ -2,21 +2,24 @@
 
 #include "kivo/kivo_control_backend.h"
 #include "kivo/models/control.h"
+#include "kivo/utils/named_values.h"
 #include "ui/foundation/widget.h"
 #include "ui/painting/basic_types.h"
 #include "ui/widgets/scroll/scroll_controller.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
-// The scroll wrappers a column, row, view, list or grid puts around its content.
+// The scroll wrappers a column, row, view, list or grid puts around its content, set by the
+// owner's "scroll", "autoScroll", "method", "onScroll" and "onScrollInterval" attributes.
 //
-// ScrollableControl reads the owner's "scroll" mode, "autoScroll" and "method" attributes. With a
-// mode other than none the child scrolls along `axis` under a scrollbar; a list or grid that
-// scrolls on its own passes its controller and gets the scrollbar and the commands. Commands
-// ("scroll_to" by "offset", "delta" or "key", with "duration" and "curve") arrive either as the
-// "method" attribute (carried out once, after the frame, then cleared locally and on the server)
-// or as method calls of the owning control; "autoScroll" runs to the end after every build.
+// ScrollableControl: with a mode other than none the child scrolls along `axis` under a
+// scrollbar; a list or grid that scrolls on its own passes its controller and gets the scrollbar
+// and the commands. Commands ("scroll_to" by "offset", "delta" or "key", with "duration" and
+// "curve") arrive either as the "method" attribute (carried out once, after the frame, then cleared
+// locally and on the server) or as method calls of the owning control; "autoScroll" runs to the
+// end after every build.
 //
 // ScrollNotificationControl sends the scrolling of its child's own scrollable as "onScroll"
 // events, at most one per kind of notification every "onScrollInterval" milliseconds.
@@ -26,9 +29,12 @@ class ScrollableControl : public ui::StatefulWidget {
   public:
     struct Args {
         ui::Key key;
-        Control control;
+        Control control;  // the owner, whose method calls it takes
         ui::WidgetPtr child;
         ui::Axis axis = ui::Axis::vertical;
+        ScrollMode mode = ScrollMode::none;
+        bool autoScroll = false;
+        std::optional<QString> method;  // a command as JSON text
         // The owner's controller (list, grid); the wrapper makes its own when null.
         std::shared_ptr<ui::ScrollController> controller;
         KivoControlBackend* backend = nullptr;
@@ -44,6 +50,7 @@ class ScrollNotificationControl : public ui::StatefulWidget {
         ui::Key key;
         Control control;
         ui::WidgetPtr child;
+        double intervalMs = 10.0;
         KivoControlBackend* backend = nullptr;
     };
     explicit ScrollNotificationControl(Args a) : StatefulWidget(a.key), args(std::move(a)) {}

@@ -5,12 +5,9 @@
 #include "kivo/controls/drawer_sync.h"
 #include "kivo/controls/flex_control.h"
 #include "kivo/controls/scrollable_control.h"
-#include "kivo/utils/box_decoration.h"
-#include "kivo/utils/colors.h"
-#include "kivo/utils/edge_insets.h"
-#include "kivo/utils/named_values.h"
+#include "kivo/utils/attr_reader.h"
+#include "kivo/utils/keyword_tables.h"
 #include "kivo/utils/page_values.h"
-#include "kivo/widgets/page_args_scope.h"
 #include "kivo/widgets/store_bindings.h"
 #include "ui/foundation/debug.h"
 #include "ui/foundation/timer.h"
@@ -30,6 +27,35 @@
 namespace kivo::controls {
 
 namespace {
+
+// What a view reads of its own attributes; the page's ones come with the page settings.
+struct ViewAttrs {
+    std::optional<bool> adaptive;
+    bool disabled = false;
+    ui::MainAxisAlignment verticalAlignment = ui::MainAxisAlignment::start;
+    ui::CrossAxisAlignment horizontalAlignment = ui::CrossAxisAlignment::start;
+    double spacing = 10.0;
+    ui::EdgeInsets padding = ui::EdgeInsets::all(10);
+    std::optional<QColor> bgcolor;
+    ui::material::FloatingActionButtonLocation floatingActionButtonLocation;
+    std::optional<ui::BoxDecoration> decoration, foregroundDecoration;
+};
+
+ViewAttrs read(const AttrReader& a) {
+    return {.adaptive = a.flag(u"adaptive"),
+            .disabled = a.flag(u"disabled", false),
+            .verticalAlignment = a.keyword(u"verticalalignment", ui::MainAxisAlignment::start),
+            .horizontalAlignment = a.keyword(u"horizontalalignment", ui::CrossAxisAlignment::start),
+            .spacing = a.number(u"spacing", 10.0),
+            .padding = a.insets(u"padding").value_or(ui::EdgeInsets::all(10)),
+            // An unreadable background or decoration is left out: the view stays.
+            .bgcolor = a.orAbsent(u"bgcolor", [&] { return a.color(u"bgcolor"); }),
+            .floatingActionButtonLocation =
+                floatingActionButtonLocationFromString(a.text(u"floatingactionbuttonlocation")),
+            .decoration = a.orAbsent(u"decoration", [&] { return a.decoration(u"decoration"); }),
+            .foregroundDecoration =
+                a.orAbsent(u"foregrounddecoration", [&] { return a.decoration(u"foregrounddecoration"); })};
+}
 
 // The children of a view sorted into the scaffold's slots; everything else is content.
 struct ViewParts {
@@ -76,42 +102,31 @@ class ViewState : public ui::State<ViewControl> {
 
   private:
     ui::WidgetPtr buildView(ui::BuildContext& context, const ControlViewModel& vm);
-    ui::WidgetPtr buildBody(ui::BuildContext& context, const Control& view, const QList<Control>& content,
-                            const std::optional<bool>& adaptive);
+    ui::WidgetPtr buildBody(ui::BuildContext& context, const Control& view, const ViewAttrs& at,
+                            const QList<Control>& content, const std::optional<bool>& adaptive);
 
     ui::GlobalKey scaffoldKey_;
     DrawerSync drawers_;
     ui::Timer afterBuild_;
 };
 
-ui::WidgetPtr ViewState::buildBody(ui::BuildContext& context, const Control& view,
+ui::WidgetPtr ViewState::buildBody(ui::BuildContext& context, const Control& view, const ViewAttrs& at,
                                    const QList<Control>& content, const std::optional<bool>& adaptive) {
-    const bool disabled = view.isDisabled();
-    const ui::MainAxisAlignment mainAlignment =
-        parseMainAxisAlignment(view.attrString(u"verticalalignment"), ui::MainAxisAlignment::start)
-            .value_or(ui::MainAxisAlignment::start);
-    const ui::CrossAxisAlignment crossAlignment =
-        parseCrossAxisAlignment(view.attrString(u"horizontalalignment"), ui::CrossAxisAlignment::start)
-            .value_or(ui::CrossAxisAlignment::start);
-    const double spacing = view.attrDouble(u"spacing", 10.0);
-
     ui::WidgetList column;
     for (const Control& child : content) {
-        if (!column.empty() && spacing > 0 && !spreadsFreeSpace(mainAlignment))
-            column.push_back(ui::make<ui::SizedBox>({.height = spacing}));
+        if (!column.empty() && at.spacing > 0 && !spreadsFreeSpace(at.verticalAlignment))
+            column.push_back(ui::make<ui::SizedBox>({.height = at.spacing}));
         column.push_back(createControl(
-            {.parent = view, .id = child.id(), .parentDisabled = disabled, .parentAdaptive = adaptive}));
+            {.parent = view, .id = child.id(), .parentDisabled = at.disabled, .parentAdaptive = adaptive}));
     }
     ui::WidgetPtr body = ui::make<ui::Column>({.settings = {.direction = ui::Axis::vertical,
-                                                            .mainAxisAlignment = mainAlignment,
-                                                            .crossAxisAlignment = crossAlignment},
+                                                            .mainAxisAlignment = at.verticalAlignment,
+                                                            .crossAxisAlignment = at.horizontalAlignment},
                                                .children = std::move(column)});
     const AppServicesPtr services = KivoAppServices::maybeOf(context);
     body = scrollableWithNotifications(view, std::move(body), ui::Axis::vertical,
                                        services ? &services->server() : nullptr);
-    const ui::EdgeInsets padding =
-        parseEdgeInsets(view, u"padding", ui::EdgeInsets::all(10)).value_or(ui::EdgeInsets::all(10));
-    body = ui::make<ui::Padding>({.padding = padding, .child = std::move(body)});
+    body = ui::make<ui::Padding>({.padding = at.padding, .child = std::move(body)});
     body =
         ui::make<ui::ConstrainedBox>({.constraints = ui::BoxConstraints::expand(), .child = std::move(body)});
     ui::WidgetList layers{body};
@@ -123,10 +138,10 @@ ui::WidgetPtr ViewState::buildView(ui::BuildContext& context, const ControlViewM
     ui::debugPrint(QStringLiteral("View build"));
     const ViewControl::Args& args = widget().args;
     const Control& view = vm.control;
+    const ViewAttrs at = read(AttrReader(view, context));
     const PageSettings& settings = args.settings;
     const bool cupertino = settings.design == PageDesign::cupertino;
-    const std::optional<bool> adaptive = view.isAdaptive() ? view.isAdaptive() : settings.adaptive;
-    const bool disabled = view.isDisabled();
+    const std::optional<bool> adaptive = at.adaptive ? at.adaptive : settings.adaptive;
     const ViewParts parts = sortChildren(vm.children);
     AppServicesPtr services = KivoAppServices::maybeOf(context);
     KivoControlBackend* backend = services ? &services->server() : nullptr;
@@ -135,7 +150,7 @@ ui::WidgetPtr ViewState::buildView(ui::BuildContext& context, const ControlViewM
     auto make = [&](const std::optional<Control>& c) -> ui::WidgetPtr {
         if (!c) return nullptr;
         return createControl(
-            {.parent = view, .id = c->id(), .parentDisabled = disabled, .parentAdaptive = adaptive});
+            {.parent = view, .id = c->id(), .parentDisabled = at.disabled, .parentAdaptive = adaptive});
     };
     // An app bar of the iOS-style design (or of its own type) sits in the iOS-style page scaffold;
     // a Material one in the page scaffold's slot.
@@ -145,18 +160,16 @@ ui::WidgetPtr ViewState::buildView(ui::BuildContext& context, const ControlViewM
     else if (parts.cupertinoAppBar)
         cupertinoBar = make(parts.cupertinoAppBar);
 
-    const ui::material::ThemeData& theme = ui::material::Theme::of(context);
-    std::optional<QColor> bgcolor = view.attrColor(u"bgcolor", &context);
-    const QColor background = bgcolor.value_or(theme.scaffoldBackgroundColor);
+    const QColor background = at.bgcolor.value_or(ui::material::Theme::of(context).scaffoldBackgroundColor);
 
     const Control owner = view;
     const std::optional<Control> start = parts.drawer, end = parts.endDrawer;
     ui::WidgetPtr result = ui::make<ui::material::Scaffold>(
         {.key = cupertinoBar ? ui::Key() : ui::Key(scaffoldKey_),
          .appBar = materialBar,
-         .body = buildBody(context, view, parts.content, adaptive),
+         .body = buildBody(context, view, at, parts.content, adaptive),
          .floatingActionButton = make(parts.floatingActionButton),
-         .floatingActionButtonLocation = parseFloatingActionButtonLocation(view),
+         .floatingActionButtonLocation = at.floatingActionButtonLocation,
          .drawer = make(parts.drawer),
          .endDrawer = make(parts.endDrawer),
          .onDrawerChanged =
@@ -172,27 +185,18 @@ ui::WidgetPtr ViewState::buildView(ui::BuildContext& context, const ControlViewM
     if (cupertinoBar)
         result = ui::make<ui::ios::CupertinoPageScaffold>({.key = scaffoldKey_,
                                                            .navigationBar = cupertinoBar,
-                                                           .backgroundColor = bgcolor,
+                                                           .backgroundColor = at.bgcolor,
                                                            .child = result});
 
     if (args.loadingPage) result = ui::make<ui::Stack>({.children = {result, args.loadingPage}});
-    if (settings.page.attrBool(u"rtl", false))
+    if (settings.rtl)
         result = ui::make<ui::Directionality>(
             {.textDirection = ui::TextDirection::rtl, .child = std::move(result)});
 
-    const PageArgsModel* pageArgs = PageArgsScope::maybeOf(context);
-    const auto* scheme = &theme.colorScheme;
-    std::optional<ui::BoxDecoration> decoration, foreground;
-    try {
-        decoration = parseBoxDecoration(scheme, view, u"decoration", pageArgs);
-        foreground = parseBoxDecoration(scheme, view, u"foregrounddecoration", pageArgs);
-    } catch (const KivoError& e) {
-        ui::debugPrint(QStringLiteral("View %1: ignoring its decoration: %2").arg(view.id(), e.message()));
-    }
-    if (decoration)
-        result = ui::make<ui::DecoratedBox>({.decoration = *decoration, .child = std::move(result)});
-    if (foreground)
-        result = ui::make<ui::DecoratedBox>({.decoration = *foreground,
+    if (at.decoration)
+        result = ui::make<ui::DecoratedBox>({.decoration = *at.decoration, .child = std::move(result)});
+    if (at.foregroundDecoration)
+        result = ui::make<ui::DecoratedBox>({.decoration = *at.foregroundDecoration,
                                              .position = ui::DecorationPosition::foreground,
                                              .child = std::move(result)});
 

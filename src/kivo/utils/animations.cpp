@@ -117,10 +117,6 @@ std::optional<ImplicitAnimationDetails> animationFromJSON(const QJsonValue& json
                          .arg(describeJson(json)));
 }
 
-std::optional<ImplicitAnimationDetails> parseAnimation(const Control& control, QStringView name) {
-    return readJsonAttr(control, name, animationFromJSON);
-}
-
 std::optional<AnimationStyle> animationStyleFromJSON(const QJsonValue& json) {
     if (isAbsent(json)) return std::nullopt;
     const QJsonObject o = requireJsonObject(json, u"An animation style");

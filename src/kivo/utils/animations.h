@@ -35,7 +35,6 @@ struct ImplicitAnimationDetails {
 // Absent and false give absent (no animation); any other value, and an object without an integer
 // "duration", is a type error.
 std::optional<ImplicitAnimationDetails> animationFromJSON(const QJsonValue& json);
-std::optional<ImplicitAnimationDetails> parseAnimation(const Control& control, QStringView name);
 
 // The curves and durations of a popup's opening and closing.
 struct AnimationStyle {

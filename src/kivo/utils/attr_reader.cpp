@@ -9,10 +9,15 @@
 #include "kivo/utils/edge_insets.h"
 #include "kivo/utils/gradients.h"
 #include "kivo/utils/images.h"
+#include "kivo/utils/theme_cache.h"
+#include "kivo/utils/themes.h"
 #include "kivo/utils/transforms.h"
 #include "kivo/widgets/page_args_scope.h"
+#include "ui/foundation/debug.h"
 #include "ui/material/theme.h"
 #include "ui/widgets/directionality.h"
+
+#include <QJsonObject>
 
 namespace kivo {
 
@@ -24,6 +29,10 @@ AttrScope AttrScope::of(ui::BuildContext& context) {
 
 const ui::material::ColorScheme* AttrReader::colorScheme() const {
     return scope_.theme ? &scope_.theme->colorScheme : nullptr;
+}
+
+void AttrReader::reportIgnored(QStringView name, const KivoError& e) const {
+    ui::debugPrint(QStringLiteral("Control %1: ignoring \"%2\": %3").arg(control_.id(), name, e.message()));
 }
 
 std::optional<QColor> AttrReader::color(QStringView name) const {
@@ -78,6 +87,28 @@ std::optional<ui::Alignment> AttrReader::alignment(QStringView name) const {
 
 std::optional<ui::Offset> AttrReader::offset(QStringView name) const {
     return guard(name, [&] { return parseOffset(control_, name); });
+}
+
+std::shared_ptr<const ui::material::ThemeData> AttrReader::theme(
+    QStringView name, std::optional<ui::material::Brightness> brightness,
+    const ui::material::ThemeData* parent) const {
+    using ui::material::ThemeData;
+    const std::optional<QString> text = control_.attrString(name);
+    const ThemeCache::Key key{text.value_or(QString()), text.has_value(), brightness};
+    if (auto kept = themeCache().find(key, parent)) return kept;
+    std::shared_ptr<const ThemeData> read;
+    try {
+        const std::optional<ThemeData> given = json(
+            name, [&](const QJsonValue& v) { return std::optional(themeFromJson(v, brightness, parent)); });
+        read = std::make_shared<const ThemeData>(given ? *given
+                                                       : themeFromJson(QJsonObject(), brightness, parent));
+    } catch (const ParseError& e) {
+        ui::debugPrint(QStringLiteral("Theme attribute \"%1\" ignored, using the default theme: %2")
+                           .arg(name, e.message()));
+        read = std::make_shared<const ThemeData>(themeFromJson(QJsonObject(), brightness, parent));
+    }
+    themeCache().insert(key, parent, read);
+    return read;
 }
 
 std::optional<ui::ImageSource> AttrReader::image(QStringView srcName, QStringView base64Name) const {

@@ -19,6 +19,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -95,6 +96,13 @@ class AttrReader {
     // The image of `srcName` or, preferred, of `base64Name`, resolved with the page arguments.
     std::optional<ui::ImageSource> image(QStringView srcName, QStringView base64Name) const;
 
+    // The theme of the attribute with `brightness` over `parent` (none: a fresh theme). A missing
+    // attribute is the theme of an empty object; one that cannot be read prints a debug line and
+    // gives that theme too, never an error. The same text read alike again gives the kept object.
+    std::shared_ptr<const ui::material::ThemeData> theme(
+        QStringView name, std::optional<ui::material::Brightness> brightness,
+        const ui::material::ThemeData* parent = nullptr) const;
+
     // The attribute decoded as JSON and handed to `read` (a grammar's FromJson entry point);
     // absent when the attribute is missing.
     template <class F>
@@ -103,7 +111,22 @@ class AttrReader {
         return guard(name, [&] { return readJson(name, std::forward<F>(read)); });
     }
 
+    // For attributes whose unreadable values a control leaves out rather than showing an error:
+    // `read()` (which reads the attribute `name`), or absent with a debug line naming the control
+    // and the attribute when that raises.
+    template <class F>
+    auto orAbsent(QStringView name, F&& read) const -> decltype(read()) {
+        try {
+            return read();
+        } catch (const KivoError& e) {
+            reportIgnored(name, e);
+            return std::nullopt;
+        }
+    }
+
   private:
+    void reportIgnored(QStringView name, const KivoError& e) const;
+
     template <class F>
     auto readJson(QStringView name, F&& read) const
         -> std::optional<std::decay_t<decltype(*read(std::declval<const QJsonValue&>()))>>;

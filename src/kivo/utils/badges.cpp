@@ -33,9 +33,4 @@ std::optional<ui::Badge::Args> badgeFromJSON(const QJsonValue& json, const ui::m
     return a;
 }
 
-std::optional<ui::Badge::Args> parseBadge(const Control& control, const ui::material::ColorScheme* theme) {
-    return readJsonAttr(control, u"badge",
-                        [theme](const QJsonValue& json) { return badgeFromJSON(json, theme); });
-}
-
 }  // namespace kivo

@@ -11,13 +11,9 @@
 // badge's settings (their child is left empty for the caller to fill).
 namespace kivo {
 
-class Control;
-
 // A JSON text is the label. An object gives "text" (the label; without it a small dot),
 // "label_visible" (true), "offset", "alignment", "bgcolor", "text_color" (colours),
 // "small_size", "large_size" (numbers), "padding" (insets) and "text_style". Absent gives absent.
 std::optional<ui::Badge::Args> badgeFromJSON(const QJsonValue& json, const ui::material::ColorScheme* theme);
-// The badge of the attribute "badge"; absent when there is none.
-std::optional<ui::Badge::Args> parseBadge(const Control& control, const ui::material::ColorScheme* theme);
 
 }  // namespace kivo

@@ -13,18 +13,15 @@
 
 namespace kivo {
 
-QMap<QString, QString> fontsFromJson(const QJsonValue& json) {
-    QMap<QString, QString> fonts;
-    if (isAbsent(json)) return fonts;
+std::optional<QMap<QString, QString>> fontsFromJson(const QJsonValue& json) {
+    if (isAbsent(json)) return std::nullopt;
     const QJsonObject o = requireJsonObject(json, u"Fonts");
-    for (auto it = o.begin(); it != o.end(); ++it) fonts.insert(it.key(), *jsonText(it.value(), it.key()));
+    QMap<QString, QString> fonts;
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        if (const std::optional<QString> source = jsonText(it.value(), it.key()))
+            fonts.insert(it.key(), *source);
+    }
     return fonts;
-}
-
-QMap<QString, QString> parseFonts(const Control& control) {
-    return readJsonAttr(control, u"fonts",
-                        [](const QJsonValue& j) { return std::optional(fontsFromJson(j)); })
-        .value_or(QMap<QString, QString>());
 }
 
 void UserFontLoader::finishWithBytes(const QByteArray& bytes) {

@@ -5,20 +5,18 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 // Font families supplied by the application as files or addresses. The attribute "fonts" names
 // them; UserFonts registers each family once per source for the life of the process, after which
 // text styles can use the family by name. A family that fails to load stays unregistered and text
 // falls back to the default font.
 namespace kivo {
 
-class Control;
-
-// The attribute "fonts": a JSON object from family name to source text; empty when missing.
-// Text that is not JSON or JSON of another shape (also a value that is not a text) throws
-// ParseError.
-QMap<QString, QString> parseFonts(const Control& control);
-// The same from a decoded JSON value (absent or null gives an empty map).
-QMap<QString, QString> fontsFromJson(const QJsonValue& json);
+// The page's "fonts": a JSON object from family name to source text (a family whose source is null
+// is left out). Absent gives absent; JSON of another shape, also a source that is not a text,
+// throws ParseError.
+std::optional<QMap<QString, QString>> fontsFromJson(const QJsonValue& json);
 
 // One registration of a family from one source: loading until the bytes have arrived, then
 // loaded, or failed with an error text. Announces the end with finished().

@@ -1,6 +1,5 @@
 #include "kivo/utils/page_values.h"
 
-#include "kivo/models/control.h"
 #include "kivo/utils/attr_json.h"
 #include "kivo/utils/colors.h"
 #include "kivo/utils/named_values.h"
@@ -53,8 +52,7 @@ std::optional<QString> trimmedText(const QJsonValue& v) {
 
 }  // namespace
 
-FloatingActionButtonLocation parseFloatingActionButtonLocation(const Control& control) {
-    const std::optional<QString> text = control.attrString(u"floatingActionButtonLocation");
+FloatingActionButtonLocation floatingActionButtonLocationFromString(const std::optional<QString>& text) {
     if (!text) return {};
     try {
         if (auto offset = offsetFromJSON(decodeJsonText(*text)))
@@ -112,13 +110,6 @@ LocaleConfiguration localeConfigurationFromJSON(const QJsonValue& json) {
     if (config.supportedLocales.isEmpty())
         config.supportedLocales.append(ThemeLocale{QStringLiteral("en"), QStringLiteral("US"), std::nullopt});
     return config;
-}
-
-LocaleConfiguration parseLocaleConfiguration(const Control& control) {
-    return readJsonAttr(
-               control, u"localeConfiguration",
-               [](const QJsonValue& json) { return std::optional(localeConfigurationFromJSON(json)); })
-        .value_or(localeConfigurationFromJSON(QJsonValue()));
 }
 
 std::optional<ui::material::ThemeMode> themeModeFromText(const std::optional<QString>& text) {

@@ -6,19 +6,19 @@
 
 #include <QJsonValue>
 #include <QList>
+#include <QString>
 
 #include <optional>
 
 // Page-level values: the floating button's place, the system bars' style and locales.
 namespace kivo {
 
-class Control;
-
-// The attribute "floatingActionButtonLocation": first read as a JSON offset (dx, dy) giving a
-// custom place; when that fails in any way, the text is one of the 18 standard place names
-// ("centerDocked", "endFloat", ..., letter case ignored); anything else, and a missing attribute,
-// is end-float.
-ui::material::FloatingActionButtonLocation parseFloatingActionButtonLocation(const Control& control);
+// A floating button's place from the text of "floatingActionButtonLocation": first read as a JSON
+// offset (dx, dy) giving a custom place; when that fails in any way, the text is one of the 18
+// standard place names ("centerDocked", "endFloat", ..., letter case ignored); anything else, and
+// no text, is end-float.
+ui::material::FloatingActionButtonLocation floatingActionButtonLocationFromString(
+    const std::optional<QString>& text);
 
 // The system bars' style: "status_bar_color", "system_navigation_bar_color",
 // "system_navigation_bar_divider_color" (colours), "enforce_system_status_bar_contrast",
@@ -39,10 +39,8 @@ struct LocaleConfiguration {
     friend bool operator==(const LocaleConfiguration&, const LocaleConfiguration&) = default;
 };
 // {"supported_locales": [locale...], "current_locale": locale}; elements that are no locale are
-// dropped.
+// dropped. Anything but an object, absent included, is the default configuration.
 LocaleConfiguration localeConfigurationFromJSON(const QJsonValue& json);
-// The attribute "localeConfiguration" (a missing one gives the default configuration).
-LocaleConfiguration parseLocaleConfiguration(const Control& control);
 
 // "system", "light" or "dark", letter case ignored; anything else gives absent.
 std::optional<ui::material::ThemeMode> themeModeFromText(const std::optional<QString>& text);

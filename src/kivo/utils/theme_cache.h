@@ -47,7 +47,7 @@ class ThemeCache {
     int capacity_;
 };
 
-// The process-wide cache parseTheme uses.
+// The process-wide cache of the themes read from attributes.
 ThemeCache& themeCache();
 
 }  // namespace kivo

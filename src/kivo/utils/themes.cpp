@@ -2,6 +2,7 @@
 
 #include "kivo/models/control.h"
 #include "kivo/utils/attr_json.h"
+#include "kivo/utils/attr_reader.h"
 #include "kivo/utils/colors.h"
 #include "kivo/utils/interaction_styles.h"
 #include "kivo/utils/numbers.h"
@@ -9,7 +10,6 @@
 #include "kivo/utils/theme_cache.h"
 #include "kivo/utils/theme_components.h"
 #include "kivo/utils/theme_reader.h"
-#include "ui/foundation/debug.h"
 
 #include <QJsonObject>
 
@@ -188,34 +188,12 @@ ThemeData themeFromJson(const QJsonValue& json, std::optional<Brightness> bright
 std::shared_ptr<const ThemeData> parseSharedTheme(const Control& control, QStringView name,
                                                   std::optional<Brightness> brightness,
                                                   const ThemeData* parentTheme) {
-    const std::optional<QString> text = control.attrString(name);
-    const ThemeCache::Key key{text.value_or(QString()), text.has_value(), brightness};
-    if (auto kept = themeCache().find(key, parentTheme)) return kept;
-    std::shared_ptr<const ThemeData> theme;
-    try {
-        const std::optional<ThemeData> read = readJsonAttr(control, name, [&](const QJsonValue& json) {
-            return std::optional<ThemeData>(themeFromJson(json, brightness, parentTheme));
-        });
-        theme = std::make_shared<const ThemeData>(
-            read ? *read : themeFromJson(QJsonObject(), brightness, parentTheme));
-    } catch (const ParseError& e) {
-        ui::debugPrint(QStringLiteral("Theme attribute \"%1\" ignored, using the default theme: %2")
-                           .arg(name, e.message()));
-        theme = std::make_shared<const ThemeData>(themeFromJson(QJsonObject(), brightness, parentTheme));
-    }
-    themeCache().insert(key, parentTheme, theme);
-    return theme;
+    return AttrReader(control, AttrScope{}).theme(name, brightness, parentTheme);
 }
 
 ThemeData parseTheme(const Control& control, QStringView name, std::optional<Brightness> brightness,
                      const ThemeData* parentTheme) {
     return *parseSharedTheme(control, name, brightness, parentTheme);
-}
-
-ui::ios::CupertinoThemeData parseCupertinoTheme(const Control& control, QStringView name,
-                                                std::optional<Brightness> brightness) {
-    const ThemeData theme = parseTheme(control, name, brightness);
-    return fixCupertinoTheme(ui::ios::cupertinoThemeFromMaterial(theme), theme);
 }
 
 }  // namespace kivo

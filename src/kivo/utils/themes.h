@@ -48,11 +48,6 @@ std::shared_ptr<const ui::material::ThemeData> parseSharedTheme(
     const Control& control, QStringView name, std::optional<ui::material::Brightness> brightness,
     const ui::material::ThemeData* parentTheme = nullptr);
 
-// The iOS-style theme of the attribute `name`: parseTheme without a parent, then the iOS-style
-// theme the toolkit derives from it, fixed by fixCupertinoTheme.
-ui::ios::CupertinoThemeData parseCupertinoTheme(const Control& control, QStringView name,
-                                                std::optional<ui::material::Brightness> brightness);
-
 // `iosTheme` with the navigation title in the colour scheme's on-surface colour, the bar background
 // in its surface colour, and applied to every iOS-style element.
 using ui::ios::fixCupertinoTheme;

@@ -66,10 +66,4 @@ std::optional<ui::Tooltip::Args> tooltipFromJSON(const QJsonValue& json,
     return a;
 }
 
-std::optional<ui::Tooltip::Args> parseTooltip(const Control& control,
-                                              const ui::material::ColorScheme* theme) {
-    return readJsonAttr(control, u"tooltip",
-                        [theme](const QJsonValue& json) { return tooltipFromJSON(json, theme); });
-}
-
 }  // namespace kivo

@@ -11,8 +11,6 @@
 // toolkit tooltip's settings (their child is left empty for the caller to fill).
 namespace kivo {
 
-class Control;
-
 // A JSON text is the message, with padding 4 on every side and a wait of 800 ms. An object gives
 // "message", the decoration ("bgcolor" (grey 700 under a light scheme, white under a dark one),
 // "border", "border_radius" (4 at every corner), "box_shadow", "gradient", "image" (only a
@@ -21,7 +19,5 @@ class Control;
 // "wait_duration", "show_duration", "exit_duration" and "trigger_mode". Absent gives absent.
 std::optional<ui::Tooltip::Args> tooltipFromJSON(const QJsonValue& json,
                                                  const ui::material::ColorScheme* theme);
-// The tooltip of the attribute "tooltip"; absent when there is none.
-std::optional<ui::Tooltip::Args> parseTooltip(const Control& control, const ui::material::ColorScheme* theme);
 
 }  // namespace kivo

@@ -50,10 +50,6 @@ std::optional<RotationDetails> rotateFromJSON(const QJsonValue& json) {
                            *alignmentFromJson(o.value(u"alignment"), ui::Alignment::center)};
 }
 
-std::optional<RotationDetails> parseRotate(const Control& control) {
-    return readJsonAttr(control, u"rotate", [](const QJsonValue& j) { return rotateFromJSON(j); });
-}
-
 std::optional<ScaleDetails> scaleFromJSON(const QJsonValue& json) {
     if (isAbsent(json)) return std::nullopt;
     if (json.isDouble())
@@ -62,10 +58,6 @@ std::optional<ScaleDetails> scaleFromJSON(const QJsonValue& json) {
     return ScaleDetails{parseDouble(o.value(u"scale")), parseDouble(o.value(u"scale_x")),
                         parseDouble(o.value(u"scale_y")),
                         *alignmentFromJson(o.value(u"alignment"), ui::Alignment::center)};
-}
-
-std::optional<ScaleDetails> parseScale(const Control& control) {
-    return readJsonAttr(control, u"scale", [](const QJsonValue& j) { return scaleFromJSON(j); });
 }
 
 }  // namespace kivo

@@ -50,16 +50,12 @@ std::optional<ui::Offset> parseOffset(const Control& control, QStringView name);
 // The attribute "points": a JSON list of offsets; elements that give no offset are dropped.
 std::optional<QList<ui::Offset>> parseOffsetList(const Control& control);
 
-// A rotation: a JSON number is the angle about the centre; an object gives "angle" (0) and
-// "alignment" (centre).
+// A rotation (the attribute "rotate"): a JSON number is the angle about the centre; an object
+// gives "angle" (0) and "alignment" (centre).
 std::optional<RotationDetails> rotateFromJSON(const QJsonValue& json);
-// The attribute "rotate".
-std::optional<RotationDetails> parseRotate(const Control& control);
 
-// A scale: a JSON number is a uniform scale about the centre; an object gives "scale", "scale_x",
-// "scale_y" (absent when missing or unreadable) and "alignment" (centre).
+// A scale (the attribute "scale"): a JSON number is a uniform scale about the centre; an object
+// gives "scale", "scale_x", "scale_y" (absent when missing or unreadable) and "alignment" (centre).
 std::optional<ScaleDetails> scaleFromJSON(const QJsonValue& json);
-// The attribute "scale".
-std::optional<ScaleDetails> parseScale(const Control& control);
 
 }  // namespace kivo

@@ -3,7 +3,7 @@
 #include "kivo/errors.h"
 #include "kivo/models/control.h"
 #include "kivo/support/http_server.h"
-#include "kivo/utils/attr_json.h"
+#include "kivo/utils/attr_reader.h"
 #include "kivo/utils/fonts.h"
 #include "support/test_main.h"
 #include "ui/foundation/debug.h"
@@ -42,8 +42,8 @@ class TestFonts : public QObject {
     void init();
     void cleanup() { ui::setDebugPrinter(previous_); }
 
-    void parseFontsAttribute_data();
-    void parseFontsAttribute();
+    void fontsAttribute_data();
+    void fontsAttribute();
     void fileLoadedOncePerSource();
     void secondSourceForFamily();
     void unreadableFiles_data();
@@ -78,7 +78,7 @@ void TestFonts::init() {
     previous_ = ui::setDebugPrinter([this](const QString& line) { lines_.append(line); });
 }
 
-void TestFonts::parseFontsAttribute_data() {
+void TestFonts::fontsAttribute_data() {
     QTest::addColumn<QString>("attribute");  // empty: missing
     QTest::addColumn<FontMap>("expected");
     QTest::addColumn<bool>("fails");
@@ -87,24 +87,25 @@ void TestFonts::parseFontsAttribute_data() {
     QTest::newRow("families")
         << R"({"Pacifico": "fonts/Pacifico.ttf", "Open Sans": "https://example.com/o.ttf"})"
         << FontMap{{"Pacifico", "fonts/Pacifico.ttf"}, {"Open Sans", "https://example.com/o.ttf"}} << false;
+    QTest::newRow("a null source is left out")
+        << R"({"A": null, "B": "b.ttf"})" << FontMap{{"B", "b.ttf"}} << false;
     QTest::newRow("a value that is not a text") << R"({"A": 3})" << FontMap() << true;
     QTest::newRow("a list") << R"(["a.ttf"])" << FontMap() << true;
     QTest::newRow("not JSON") << "{fonts" << FontMap() << true;
 }
 
-void TestFonts::parseFontsAttribute() {
+void TestFonts::fontsAttribute() {
     QFETCH(QString, attribute);
     QFETCH(FontMap, expected);
     QFETCH(bool, fails);
     AttrMap attrs;
     if (!attribute.isEmpty()) attrs.insert(QStringLiteral("fonts"), attribute);
-    const Control page("page", QString(), "page", std::nullopt, {}, attrs);
+    const AttrReader page(Control("page", QString(), "page", std::nullopt, {}, attrs), AttrScope{});
     if (fails) {
-        QVERIFY_THROWS_EXCEPTION(ParseError, parseFonts(page));
+        QVERIFY_THROWS_EXCEPTION(ParseError, page.json(u"fonts", fontsFromJson));
         return;
     }
-    QCOMPARE(parseFonts(page), expected);
-    if (!attribute.isEmpty()) QCOMPARE(fontsFromJson(decodeJsonText(attribute)), expected);
+    QCOMPARE(page.json(u"fonts", fontsFromJson).value_or(FontMap()), expected);
 }
 
 void TestFonts::fileLoadedOncePerSource() {

@@ -2,6 +2,7 @@
 #include "kivo/models/control.h"
 #include "kivo/utils/alignment.h"
 #include "kivo/utils/attr_json.h"
+#include "kivo/utils/attr_reader.h"
 #include "kivo/utils/borders.h"
 #include "kivo/utils/box_constraints.h"
 #include "kivo/utils/edge_insets.h"
@@ -249,7 +250,8 @@ void TestGeometry::rotationAndScale() {
     QCOMPARE(rotateFromJSON(json(R"({"angle": 0.5, "alignment": {"x": -1, "y": -1}})")),
              (RotationDetails{0.5, ui::Alignment::topLeft}));
     QCOMPARE(rotateFromJSON(json("{}")), (RotationDetails{0, ui::Alignment::center}));
-    QCOMPARE(parseRotate(controlWith("rotate", "2")), (RotationDetails{2, ui::Alignment::center}));
+    QCOMPARE(AttrReader(controlWith("rotate", "2"), {}).json(u"rotate", rotateFromJSON),
+             (RotationDetails{2, ui::Alignment::center}));
 
     QCOMPARE(scaleFromJSON(json("2")),
              (ScaleDetails{2.0, std::nullopt, std::nullopt, ui::Alignment::center}));
@@ -257,7 +259,7 @@ void TestGeometry::rotationAndScale() {
              (ScaleDetails{std::nullopt, 2.0, std::nullopt, ui::Alignment::center}));
     QCOMPARE(scaleFromJSON(json(R"({"scale": "x", "scale_y": "3", "alignment": {"x": 1}})")),
              (ScaleDetails{std::nullopt, std::nullopt, 3.0, ui::Alignment::centerRight}));
-    QCOMPARE(parseScale(Control("c", "p", "t")), std::nullopt);
+    QCOMPARE(AttrReader(Control("c", "p", "t"), {}).json(u"scale", scaleFromJSON), std::nullopt);
 }
 
 void TestGeometry::wrongShapesAreTypeErrors_data() {
@@ -325,7 +327,7 @@ void TestGeometry::wrongShapesAreTypeErrors() {
         [&] { parseBoxConstraints(c, u"sizeConstraints"); },
         [&] { parseOffset(c, u"offset"); },
         [&] { parseOffsetList(c); },
-        [&] { parseRotate(c); },
+        [&] { AttrReader(c, {}).json(u"rotate", rotateFromJSON); },
     };
     int raised = 0;
     for (const auto& read : readers) {

@@ -4,6 +4,7 @@
 #include "kivo/models/control.h"
 #include "kivo/utils/animations.h"
 #include "kivo/utils/attr_json.h"
+#include "kivo/utils/attr_reader.h"
 #include "kivo/utils/badges.h"
 #include "kivo/utils/debouncer.h"
 #include "kivo/utils/interaction_styles.h"
@@ -246,17 +247,16 @@ void TestInteractionStyles::durations() {
 
 void TestInteractionStyles::floatingButtonLocations() {
     using Standard = FloatingActionButtonLocation::Standard;
-    QCOMPARE(parseFloatingActionButtonLocation(controlWith("x", "")).standard, Standard::endFloat);
-    QCOMPARE(parseFloatingActionButtonLocation(controlWith("floatingActionButtonLocation", "centerDocked"))
-                 .standard,
+    QCOMPARE(floatingActionButtonLocationFromString(std::nullopt).standard, Standard::endFloat);
+    QCOMPARE(floatingActionButtonLocationFromString(QStringLiteral("CENTERdocked")).standard,
              Standard::centerDocked);
-    const auto custom = parseFloatingActionButtonLocation(
-        controlWith("floatingActionButtonLocation", R"({"x": 20, "y": 80})"));
+    const auto custom = floatingActionButtonLocationFromString(QStringLiteral(R"({"x": 20, "y": 80})"));
     QVERIFY(custom.custom && !custom.standard);
     QCOMPARE(custom.customTopLeft(QSizeF(400, 300)), QPointF(380, 220));
-    QCOMPARE(
-        parseFloatingActionButtonLocation(controlWith("floatingActionButtonLocation", "nonsense")).standard,
-        Standard::endFloat);
+    // JSON that is no offset is read as a name.
+    QCOMPARE(floatingActionButtonLocationFromString(QStringLiteral(R"("endTop")")).standard,
+             Standard::endFloat);
+    QCOMPARE(floatingActionButtonLocationFromString(QStringLiteral("nonsense")).standard, Standard::endFloat);
 }
 
 void TestInteractionStyles::localesAndOverlayStyle() {
@@ -269,7 +269,7 @@ void TestInteractionStyles::localesAndOverlayStyle() {
     QCOMPARE(config.supportedLocales[0].languageCode, QString("de"));
     QCOMPARE(config.supportedLocales[0].countryCode, std::optional<QString>("CH"));
     QCOMPARE(config.currentLocale->languageCode, QString("de"));
-    const auto fallback = parseLocaleConfiguration(controlWith("x", ""));
+    const auto fallback = localeConfigurationFromJSON(QJsonValue());
     QCOMPARE(fallback.supportedLocales.size(), 1);
     QCOMPARE(fallback.supportedLocales[0].countryCode, std::optional<QString>("US"));
 
@@ -341,8 +341,12 @@ void TestInteractionStyles::tooltips() {
     QVERIFY(!onLight->preferBelow);
     QCOMPARE(onLight->verticalOffset, 10.0);
     // Through the attribute: its settings, or nothing without one.
-    QCOMPARE(parseTooltip(controlWith("tooltip", R"("Hi")"), nullptr)->message, QString("Hi"));
-    QVERIFY(!parseTooltip(controlWith("other", R"("Hi")"), nullptr));
+    const auto tooltipOf = [](const Control& c) {
+        return AttrReader(c, {}).json(u"tooltip",
+                                      [](const QJsonValue& v) { return tooltipFromJSON(v, nullptr); });
+    };
+    QCOMPARE(tooltipOf(controlWith("tooltip", R"("Hi")"))->message, QString("Hi"));
+    QVERIFY(!tooltipOf(controlWith("other", R"("Hi")")));
 }
 
 void TestInteractionStyles::badges() {
@@ -357,8 +361,12 @@ void TestInteractionStyles::badges() {
         json(R"({"text": "new", "label_visible": false, "alignment": {"x": -1, "y": -1}})"), nullptr);
     QVERIFY(!hidden->isLabelVisible);
     QVERIFY(hidden->alignment == ui::AlignmentGeometry(ui::Alignment::topLeft));
-    QCOMPARE(parseBadge(controlWith("badge", R"("1")"), nullptr)->label, std::optional<QString>("1"));
-    QVERIFY(!parseBadge(controlWith("other", R"("1")"), nullptr));
+    const auto badgeOf = [](const Control& c) {
+        return AttrReader(c, {}).json(u"badge",
+                                      [](const QJsonValue& v) { return badgeFromJSON(v, nullptr); });
+    };
+    QCOMPARE(badgeOf(controlWith("badge", R"("1")"))->label, std::optional<QString>("1"));
+    QVERIFY(!badgeOf(controlWith("other", R"("1")")));
 }
 
 KIVO_TEST_MAIN(TestInteractionStyles)

@@ -348,12 +348,15 @@ void TestThemes::iosThemeFollowsTheTheme() {
     const Control control = controlWith(
         "theme",
         R"({"color_scheme": {"surface": "#fafafa", "on_surface": "#0a0b0c", "primary": "#112233"}})");
-    const ui::ios::CupertinoThemeData ios = parseCupertinoTheme(control, u"theme", Brightness::light);
+    const ThemeData theme = parseTheme(control, u"theme", Brightness::light);
+    QVERIFY(theme.cupertinoOverrideTheme);
+    const ui::ios::CupertinoThemeData& ios = *theme.cupertinoOverrideTheme;
     QCOMPARE(ios.barBackgroundColor, std::optional(QColor(0xFA, 0xFA, 0xFA)));
     QCOMPARE(ios.textTheme->navTitleTextStyle->color, std::optional(QColor(0x0A, 0x0B, 0x0C)));
     QCOMPARE(ios.applyThemeToAll, std::optional(true));
     QCOMPARE(ios.primaryColor, std::optional(QColor(0x11, 0x22, 0x33)));
-    QCOMPARE(parseTheme(control, u"theme", Brightness::light).cupertinoOverrideTheme, std::optional(ios));
+    // The page's iOS-style design derives the same theme from the Material one.
+    QCOMPARE(fixCupertinoTheme(ui::ios::cupertinoThemeFromMaterial(theme), theme), ios);
 
     // A child theme's iOS-style theme takes the child's colours, not the parent's.
     const ThemeData parent = parseTheme(control, u"theme", Brightness::light);
