@@ -2,7 +2,7 @@
 
 from kivo import Control
 from kivo.controls import (AnimatedSwitcher, Card, Column, Container, GridView, ListView, ResponsiveRow,
-                           Row, SafeArea, ShaderMask, Stack, Text, TransparentPointer)
+                           Row, SafeArea, SelectionArea, ShaderMask, Stack, Text, TransparentPointer)
 
 from common import EventLog, grid, section
 
@@ -76,6 +76,10 @@ def build(log: EventLog) -> Control:
             spacing=16, wrap=True),
         note="A blurred backdrop, gradient masks (srcIn, dstIn) and a colour filter (modulate).")
 
+    selection = SelectionArea(Column(Text("Drag across these lines to select them together,"),
+                                     Text("then copy the selection with Ctrl+C."), spacing=4))
+    log.watch(selection, "selection area", "change")
+
     return Column(
         grid(
             effects,
@@ -117,5 +121,6 @@ def build(log: EventLog) -> Control:
                                        border_radius=8)),
                     TransparentPointer(Container(Text("Clicks pass through me"), padding=12,
                                                  bgcolor="surfaceContainerHighest", border_radius=8))),
+            section("Selection area", selection, note="One selection across several texts."),
         ),
     )

@@ -6,7 +6,7 @@ import pytest
 
 from kivo import Page
 from kivo.controls import (AnimatedSwitcher, Column, GridView, ListView, ResponsiveRow, Row, SafeArea,
-                           ShaderMask, Stack, Text, TransparentPointer, scroll_command)
+                           SelectionArea, ShaderMask, Stack, Text, TransparentPointer, scroll_command)
 from kivo_mirror import make_session, sync
 
 
@@ -34,9 +34,10 @@ def test_layout_attributes_reach_the_wire(control, attrs):
 
 def test_wrappers_hold_their_content_in_the_content_slot():
     page, session, conn, mirror = make_session(
-        lambda p: p.add(TransparentPointer(Text("x")), AnimatedSwitcher(Text("y")), SafeArea(Text("z"))))
+        lambda p: p.add(TransparentPointer(Text("x")), AnimatedSwitcher(Text("y")), SafeArea(Text("z")),
+                        SelectionArea(Text("w"))))
     controls = session.snapshot()
-    for kind in ("transparentpointer", "animatedswitcher", "safearea"):
+    for kind in ("transparentpointer", "animatedswitcher", "safearea", "selectionarea"):
         [wrapper] = [c for c in controls.values() if c["t"] == kind]
         [child] = wrapper["c"]
         assert controls[child]["n"] == "content" and controls[child]["t"] == "text"

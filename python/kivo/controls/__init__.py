@@ -8,7 +8,7 @@ One module per family: layout, display, buttons, inputs, overlays, menus.
 
 from ..page import View
 from .layout import (AnimatedSwitcher, Card, Column, Container, GridView, ListView, ResponsiveRow, Row,
-                     SafeArea, ShaderMask, Stack, TransparentPointer, scroll_command)
+                     SafeArea, SelectionArea, ShaderMask, Stack, TransparentPointer, scroll_command)
 from .display import (CircleAvatar, CupertinoActivityIndicator, Divider, Icon, Image, MergeSemantics,
                       Placeholder, ProgressBar, ProgressRing, Semantics, Text, TextSpan, VerticalDivider)
 from .buttons import (CupertinoButton, ElevatedButton, FilledButton, FilledTonalButton,
@@ -25,7 +25,7 @@ __all__ = [
     "Icon", "IconButton", "Image", "ListTile", "ListView", "MenuBar", "MenuItemButton",
     "MergeSemantics", "Option", "OutlinedButton", "Placeholder", "PopupMenuButton", "PopupMenuItem",
     "ProgressBar", "ProgressRing", "Radio", "RadioGroup", "ResponsiveRow", "Row", "SafeArea",
-    "scroll_command", "Segment", "SegmentedButton", "Semantics", "ShaderMask", "Slider", "SnackBar",
-    "Stack", "SubmenuButton", "Switch", "Text", "TextButton", "TextField", "TextSpan",
+    "scroll_command", "Segment", "SegmentedButton", "SelectionArea", "Semantics", "ShaderMask", "Slider",
+    "SnackBar", "Stack", "SubmenuButton", "Switch", "Text", "TextButton", "TextField", "TextSpan",
     "TransparentPointer", "VerticalDivider", "View",
 ]

@@ -118,6 +118,12 @@ class TransparentPointer(_Wrapper):
     """Its content hears pointers, and so do the controls behind it."""
 
 
+@_kind("selectionarea")
+class SelectionArea(_Wrapper):
+    """The texts of its content can be selected together with the mouse and copied. Each change
+    of the selection sends "change" with the selected text (empty when the selection is cleared)."""
+
+
 @_kind("animatedswitcher")
 class AnimatedSwitcher(_Wrapper):
     """Animates from one content control to the next ("fade", "scale" or "rotation")."""
