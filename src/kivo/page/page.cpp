@@ -1,10 +1,10 @@
-#include "kivo/controls/page.h"
+#include "kivo/page/page.h"
 
 #include "kivo/app/kivo_app.h"
 #include "kivo/app/kivo_app_services.h"
 #include "kivo/app/route_state.h"
 #include "kivo/controls/control_context.h"
-#include "kivo/controls/page_navigator.h"
+#include "kivo/page/page_navigator.h"
 #include "kivo/platform_services.h"
 #include "kivo/protocol/json_writer.h"
 #include "kivo/utils/attr_reader.h"

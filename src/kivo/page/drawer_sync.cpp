@@ -1,4 +1,4 @@
-#include "kivo/controls/drawer_sync.h"
+#include "kivo/page/drawer_sync.h"
 
 #include "kivo/utils/attr_reader.h"
 #include "ui/material/scaffold.h"

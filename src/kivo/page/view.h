@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kivo/controls/page_settings.h"
+#include "kivo/page/page_settings.h"
 #include "ui/foundation/widget.h"
 
 // A view of the page drawn as a full-window scaffold: its content in a column (alignments,

@@ -1,10 +1,10 @@
-#include "kivo/controls/page_navigator.h"
+#include "kivo/page/page_navigator.h"
 
 #include "kivo/app/kivo_app_services.h"
 #include "kivo/app/loading_page.h"
 #include "kivo/controls/create_control.h"
-#include "kivo/controls/page_media.h"
-#include "kivo/controls/view.h"
+#include "kivo/page/page_media.h"
+#include "kivo/page/view.h"
 #include "kivo/utils/attr_reader.h"
 #include "kivo/widgets/store_provider.h"
 #include "kivo/window/window_media.h"

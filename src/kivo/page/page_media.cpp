@@ -1,4 +1,4 @@
-#include "kivo/controls/page_media.h"
+#include "kivo/page/page_media.h"
 
 #include "kivo/app/kivo_app_services.h"
 #include "kivo/utils/debouncer.h"

@@ -1,10 +1,10 @@
-#include "kivo/controls/view.h"
+#include "kivo/page/view.h"
 
 #include "kivo/app/kivo_app_services.h"
 #include "kivo/controls/create_control.h"
-#include "kivo/controls/drawer_sync.h"
 #include "kivo/controls/flex_control.h"
 #include "kivo/controls/scrollable_control.h"
+#include "kivo/page/drawer_sync.h"
 #include "kivo/utils/attr_reader.h"
 #include "kivo/utils/keyword_tables.h"
 #include "kivo/utils/page_values.h"
