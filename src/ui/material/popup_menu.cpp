@@ -24,6 +24,43 @@ namespace {
 
 constexpr double kMinMenuWidth = 112.0, kMaxMenuWidth = 280.0;
 
+// The popup menu values of `theme`: those its popup menu theme sets over the defaults. The text
+// styles stay the defaults' (see `labelStyle`).
+PopupMenuThemeData popupMenuLook(const ThemeData& theme) {
+    PopupMenuThemeData d = popupMenuDefaults(theme);
+    const PopupMenuThemeData& t = theme.popupMenuTheme;
+    const auto over = [](auto& slot, const auto& themed) {
+        if (themed) slot = themed;
+    };
+    over(d.color, t.color);
+    over(d.shape, t.shape);
+    over(d.menuPadding, t.menuPadding);
+    over(d.elevation, t.elevation);
+    over(d.shadowColor, t.shadowColor);
+    over(d.surfaceTintColor, t.surfaceTintColor);
+    over(d.enableFeedback, t.enableFeedback);
+    over(d.mouseCursor, t.mouseCursor);
+    over(d.position, t.position);
+    over(d.iconColor, t.iconColor);
+    over(d.iconSize, t.iconSize);
+    return d;
+}
+
+// An entry's label style in `states`: the theme's label style for them, else the theme's text
+// style (a disabled entry keeping the default colour), each laid over the default label style.
+TextStyle labelStyle(const PopupMenuThemeData& themed, const PopupMenuThemeData& defaults,
+                     WidgetStates states) {
+    const TextStyle fallback = defaults.labelTextStyle
+                                   ? defaults.labelTextStyle->resolve(states).value_or(*defaults.textStyle)
+                                   : *defaults.textStyle;
+    if (themed.labelTextStyle)
+        if (std::optional<TextStyle> s = themed.labelTextStyle->resolve(states)) return fallback.merge(*s);
+    if (!themed.textStyle) return fallback;
+    TextStyle s = fallback.merge(*themed.textStyle);
+    if (states.contains(WidgetState::disabled)) s.color = fallback.color;
+    return s;
+}
+
 // A line of 1 across the menu, in the middle of `height`.
 WidgetPtr divider(const ThemeData& theme, double height) {
     const double gap = std::max(0.0, (height - 1) / 2);
@@ -38,8 +75,7 @@ WidgetPtr entryWidget(const ThemeData& theme, const PopupMenuThemeData& pm, cons
                       const std::function<void(const QString&)>& choose) {
     if (!e.child) return divider(theme, e.height);
     const WidgetStates states = e.enabled ? WidgetStates{} : WidgetStates{WidgetState::disabled};
-    const TextStyle label = pm.labelTextStyle ? pm.labelTextStyle->resolve(states).value_or(*pm.textStyle)
-                                              : pm.textStyle.value_or(theme.textTheme.labelLarge);
+    const TextStyle label = labelStyle(theme.popupMenuTheme, pm, states);
     QColor iconColor = e.enabled ? pm.iconColor.value_or(label.color.value_or(QColor(0, 0, 0)))
                                  : label.color.value_or(QColor(0, 0, 0, 97));
     WidgetPtr content = e.child;
@@ -64,7 +100,7 @@ WidgetPtr entryWidget(const ThemeData& theme, const PopupMenuThemeData& pm, cons
     return make<InkWell>(
         {.child = content,
          .onTap = e.enabled ? std::function<void()>([choose, value] { choose(value); }) : nullptr,
-         .mouseCursor = e.mouseCursor,
+         .mouseCursor = e.mouseCursor ? e.mouseCursor : pm.mouseCursor->resolve(states),
          .overlayColor = stateLayer(theme.colorScheme.resolvedOnSurface())});
 }
 
@@ -79,11 +115,12 @@ std::shared_ptr<MenuRoute> showPopupMenu(BuildContext& context, QRectF anchor,
         if (std::shared_ptr<MenuRoute> r = route->lock(); r && r->isActive() && r->isCurrent())
             r->navigator()->pop(QVariant(value));
     };
-    const bool over = look.position.value_or(PopupMenuPosition::over) == PopupMenuPosition::over;
+    const bool over =
+        look.position.value_or(*popupMenuLook(Theme::of(context)).position) == PopupMenuPosition::over;
     MenuRoute::Args args{
         .builder = [entries = std::move(entries), look, choose](BuildContext& c) -> WidgetPtr {
             const ThemeData& theme = Theme::of(c);
-            const PopupMenuThemeData pm = popupMenuDefaults(theme);
+            const PopupMenuThemeData pm = popupMenuLook(theme);
             WidgetList children;
             for (const PopupMenuEntry& e : entries) children.push_back(entryWidget(theme, pm, e, choose));
             MenuStyle style;
@@ -125,7 +162,7 @@ class PopupMenuButtonState : public State<PopupMenuButton> {
     WidgetPtr build(BuildContext& context) override {
         const PopupMenuButton::Args& a = widget().args;
         const ThemeData& theme = Theme::of(context);
-        const PopupMenuThemeData pm = popupMenuDefaults(theme);
+        const PopupMenuThemeData pm = popupMenuLook(theme);
         const WidgetStates states = a.enabled ? WidgetStates{} : WidgetStates{WidgetState::disabled};
         std::function<void()> onTap;
         if (a.enabled) onTap = [this] { open(); };

@@ -14,6 +14,10 @@ namespace ui::material {
 // One entry of a popup menu: a choice showing `child`, or a divider when `child` is null. A
 // checkable entry (`checked` set) keeps a slot for the check mark at its start, showing the mark
 // while checked. A disabled entry is drawn in the disabled label colour and cannot be chosen.
+// Its label style, icon colour and size and (unless it sets one) its cursor come from the theme's
+// popup menu theme, else the popup menu defaults: the theme's label style for the entry's state,
+// else the theme's text style laid over the default label style (a disabled entry keeps the
+// default disabled colour), else the default label style.
 struct PopupMenuEntry {
     QString value;  // what choosing it reports
     WidgetPtr child;
@@ -27,9 +31,10 @@ struct PopupMenuEntry {
     static PopupMenuEntry divider(double height = 16.0) { return {.height = height}; }
 };
 
-// How a popup menu looks and where it opens; unset values come from the theme's popup menu
-// defaults. Over the anchor, the menu's top edge lies on the anchor's top edge; under it, on its
-// bottom edge. The menu is at least 112 and at most 280 wide unless `constraints` say otherwise.
+// How a popup menu looks and where it opens; each unset value comes from the theme's popup menu
+// theme, else the popup menu defaults. Over the anchor, the menu's top edge lies on the anchor's top edge;
+// under it, on its bottom edge. The menu is at least 112 and at most 280 wide unless `constraints` say
+// otherwise.
 struct PopupMenuLook {
     std::optional<QColor> color;
     std::optional<double> elevation;
@@ -56,7 +61,8 @@ std::shared_ptr<MenuRoute> showPopupMenu(BuildContext& context, QRectF anchor,
 // pressed: `child` when given, else `icon` (the three vertical dots by default) inside `padding`
 // as a round icon button. `onOpened` hears the opening, `onSelected` the choice and `onCanceled`
 // a menu closed without one. Without `enabled` it cannot be pressed and its icon is drawn in the
-// disabled colour.
+// disabled colour. The icon's colour is the style's icon colour, else `iconColor`, else the popup
+// menu theme's, else the default; its size `iconSize`, else the theme's, else the default.
 class PopupMenuButton : public StatefulWidget {
   public:
     struct Args {

@@ -1,5 +1,6 @@
 // Menu controls on a page: the popup menu button's open, select, item click and cancel events, a
-// disabled button that cannot open; the menu bar's submenus with their open, close, hover and
+// disabled button that cannot open, its menu placed by its own "menuPosition" else the page
+// theme's; the menu bar's submenus with their open, close, hover and
 // click events, walked with the keyboard; the "focus" request rule; the segmented button's
 // configuration errors, selection rules and change events.
 #include "kivo/support/shell_harness.h"
@@ -100,6 +101,8 @@ class TestMenuControls : public QObject {
     void popupMenuButtonEvents();
     void disabledPopupMenuButtonDoesNotOpen();
     void popupMenuItemFaces();
+    void popupMenuPositionFromTheTheme_data();
+    void popupMenuPositionFromTheTheme();
     void menuBarEvents();
     void menuBarKeyboard();
     void disabledMenuItemSendsNothing();
@@ -160,6 +163,40 @@ void TestMenuControls::popupMenuItemFaces() {
     QVERIFY(custom.top() > button.bottom());
     QCOMPARE(two.center().y() - custom.center().y(), 48.0);
     QCOMPARE(four.center().y() - two.center().y(), 48.0 + 16.0);
+}
+
+void TestMenuControls::popupMenuPositionFromTheTheme_data() {
+    QTest::addColumn<QString>("own");    // "menuPosition", empty for none
+    QTest::addColumn<QString>("theme");  // the page theme's "menu_position", empty for none
+    QTest::addColumn<bool>("under");
+    QTest::newRow("neither: over") << ""
+                                   << "" << false;
+    QTest::newRow("theme: under") << ""
+                                  << "under" << true;
+    QTest::newRow("own over the theme's") << "over"
+                                          << "under" << false;
+    QTest::newRow("own under") << "under"
+                               << "" << true;
+}
+
+void TestMenuControls::popupMenuPositionFromTheTheme() {
+    QFETCH(QString, own);
+    QFETCH(QString, theme);
+    QFETCH(bool, under);
+    QJsonObject attrs, page;
+    if (!own.isEmpty()) attrs.insert("menuposition", own);
+    if (!theme.isEmpty()) {
+        const QJsonObject json{{"popup_menu_theme", QJsonObject{{"menu_position", theme}}}};
+        page.insert("theme", QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)));
+    }
+    ShellHarness h;
+    h.start(pageWithView(popupMenu(attrs), page));
+    const QRectF button = h.tester().rectOf(ui::ValueKey("pm"));
+    click(h, button.center());
+    const QRectF one = h.tester().rectOf(h.tester().findByText("One"));
+    QVERIFY(one.isValid());
+    // Under the button the first entry lies below it; over it, level with it.
+    QCOMPARE(one.top() > button.bottom(), under);
 }
 
 void TestMenuControls::menuBarEvents() {
