@@ -20,25 +20,6 @@ namespace {
 
 const QColor kTransparent(0, 0, 0, 0);
 
-// The first of the three styles whose member resolves for `states`.
-template <class T>
-std::optional<T> resolveMember(const ButtonStyle* const (&styles)[3],
-                               std::optional<WidgetStateProperty<T>> ButtonStyle::*member,
-                               WidgetStates states) {
-    for (const ButtonStyle* s : styles) {
-        if (!s || !(s->*member)) continue;
-        if (std::optional<T> v = (s->*member)->resolve(states)) return v;
-    }
-    return std::nullopt;
-}
-
-template <class T>
-std::optional<T> firstMember(const ButtonStyle* const (&styles)[3], std::optional<T> ButtonStyle::*member) {
-    for (const ButtonStyle* s : styles)
-        if (s && s->*member) return s->*member;
-    return std::nullopt;
-}
-
 // Everything the button draws with, for one set of states.
 struct Resolved {
     TextStyle textStyle;
@@ -58,28 +39,29 @@ struct Resolved {
 
 Resolved resolve(const ButtonStyle* const (&styles)[3], WidgetStates states) {
     Resolved r;
-    r.textStyle = resolveMember(styles, &ButtonStyle::textStyle, states).value_or(TextStyle{});
-    r.background = resolveMember(styles, &ButtonStyle::backgroundColor, states).value_or(kTransparent);
-    r.foreground = resolveMember(styles, &ButtonStyle::foregroundColor, states).value_or(QColor(0, 0, 0));
-    r.shadow = resolveMember(styles, &ButtonStyle::shadowColor, states).value_or(kTransparent);
-    r.surfaceTint = resolveMember(styles, &ButtonStyle::surfaceTintColor, states).value_or(kTransparent);
-    r.icon = resolveMember(styles, &ButtonStyle::iconColor, states).value_or(r.foreground);
-    r.elevation = resolveMember(styles, &ButtonStyle::elevation, states).value_or(0.0);
-    r.iconSize = resolveMember(styles, &ButtonStyle::iconSize, states).value_or(24.0);
-    r.padding = resolveMember(styles, &ButtonStyle::padding, states).value_or(EdgeInsetsGeometry{});
-    r.minimumSize = resolveMember(styles, &ButtonStyle::minimumSize, states).value_or(QSizeF(0, 0));
+    r.textStyle = resolveButtonStyle(styles, &ButtonStyle::textStyle, states).value_or(TextStyle{});
+    r.background = resolveButtonStyle(styles, &ButtonStyle::backgroundColor, states).value_or(kTransparent);
+    r.foreground =
+        resolveButtonStyle(styles, &ButtonStyle::foregroundColor, states).value_or(QColor(0, 0, 0));
+    r.shadow = resolveButtonStyle(styles, &ButtonStyle::shadowColor, states).value_or(kTransparent);
+    r.surfaceTint = resolveButtonStyle(styles, &ButtonStyle::surfaceTintColor, states).value_or(kTransparent);
+    r.icon = resolveButtonStyle(styles, &ButtonStyle::iconColor, states).value_or(r.foreground);
+    r.elevation = resolveButtonStyle(styles, &ButtonStyle::elevation, states).value_or(0.0);
+    r.iconSize = resolveButtonStyle(styles, &ButtonStyle::iconSize, states).value_or(24.0);
+    r.padding = resolveButtonStyle(styles, &ButtonStyle::padding, states).value_or(EdgeInsetsGeometry{});
+    r.minimumSize = resolveButtonStyle(styles, &ButtonStyle::minimumSize, states).value_or(QSizeF(0, 0));
     r.maximumSize =
-        resolveMember(styles, &ButtonStyle::maximumSize, states).value_or(QSizeF(kInfinity, kInfinity));
-    r.fixedSize = resolveMember(styles, &ButtonStyle::fixedSize, states);
-    r.side = resolveMember(styles, &ButtonStyle::side, states).value_or(std::nullopt);
-    r.shape = resolveMember(styles, &ButtonStyle::shape, states).value_or(ShapeBorder::stadium());
-    r.cursor = resolveMember(styles, &ButtonStyle::mouseCursor, states)
+        resolveButtonStyle(styles, &ButtonStyle::maximumSize, states).value_or(QSizeF(kInfinity, kInfinity));
+    r.fixedSize = resolveButtonStyle(styles, &ButtonStyle::fixedSize, states);
+    r.side = resolveButtonStyle(styles, &ButtonStyle::side, states).value_or(std::nullopt);
+    r.shape = resolveButtonStyle(styles, &ButtonStyle::shape, states).value_or(ShapeBorder::stadium());
+    r.cursor = resolveButtonStyle(styles, &ButtonStyle::mouseCursor, states)
                    .value_or(states.contains(WidgetState::disabled) ? SystemMouseCursor::basic
                                                                     : SystemMouseCursor::click);
-    r.density = firstMember(styles, &ButtonStyle::visualDensity).value_or(VisualDensity{});
-    if (auto d = firstMember(styles, &ButtonStyle::animationDuration))
+    r.density = firstButtonStyle(styles, &ButtonStyle::visualDensity).value_or(VisualDensity{});
+    if (auto d = firstButtonStyle(styles, &ButtonStyle::animationDuration))
         r.animationDuration = std::chrono::duration_cast<Material::Duration>(*d);
-    r.alignment = firstMember(styles, &ButtonStyle::alignment).value_or(Alignment::center);
+    r.alignment = firstButtonStyle(styles, &ButtonStyle::alignment).value_or(Alignment::center);
     return r;
 }
 
@@ -127,9 +109,8 @@ class ButtonStyleButtonState : public State<ButtonStyleButton> {
             states.without(WidgetState::hovered).without(WidgetState::focused).without(WidgetState::pressed);
         ColorProperty overlay = ColorProperty::all(kTransparent);
         for (WidgetState s : {WidgetState::pressed, WidgetState::hovered, WidgetState::focused})
-            overlay.when(
-                {s},
-                resolveMember(styles, &ButtonStyle::overlayColor, lasting.with(s)).value_or(kTransparent));
+            overlay.when({s}, resolveButtonStyle(styles, &ButtonStyle::overlayColor, lasting.with(s))
+                                  .value_or(kTransparent));
 
         ShapeBorder shape = r.shape;
         shape.side = r.side.value_or(BorderSide::none());

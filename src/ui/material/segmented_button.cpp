@@ -15,9 +15,31 @@
 #include "ui/widgets/text.h"
 #include "ui/widgets/tooltip.h"
 
+#include <array>
+#include <type_traits>
+
 namespace ui::material {
 
 namespace {
+
+// The button's own style, its component theme's and its defaults, in that order.
+struct SegmentStyles {
+    std::optional<ButtonStyle> own, themed;
+    ButtonStyle defaults;
+
+    SegmentStyles(const ThemeData& theme, const std::optional<ButtonStyle>& style)
+        : own(style),
+          themed(theme.segmentedButtonTheme.style),
+          defaults(*segmentedButtonDefaults(theme).style) {}
+    std::array<const ButtonStyle*, 3> layers() const {
+        return {own ? &*own : nullptr, themed ? &*themed : nullptr, &defaults};
+    }
+    template <class T>
+    T resolve(std::optional<WidgetStateProperty<T>> ButtonStyle::*member, WidgetStates states,
+              std::type_identity_t<T> fallback) const {
+        return resolveButtonStyle(layers(), member, states).value_or(std::move(fallback));
+    }
+};
 
 // One segment: its surface and content for its own states.
 class SegmentTile : public StatefulWidget {
@@ -26,8 +48,8 @@ class SegmentTile : public StatefulWidget {
         ButtonSegment segment;
         bool selected = false;
         bool showSelectedIcon = true;
-        WidgetPtr selectedIcon;
-        ButtonStyle style;
+        WidgetPtr selectedIcon;  // the check mark when null
+        std::optional<ButtonStyle> style;
         double outline = 0.0;  // the width of the button's outline above and below
         std::function<void()> onPressed;
     };
@@ -47,12 +69,10 @@ class SegmentTileState : public State<SegmentTile> {
         if (hovered_) states = states.with(WidgetState::hovered);
         if (focused_) states = states.with(WidgetState::focused);
         if (pressed_) states = states.with(WidgetState::pressed);
-        const ButtonStyle& s = a.style;
-        const auto pick = [&](const auto& property, auto fallback) {
-            return property ? property->resolve(states).value_or(fallback) : fallback;
-        };
-        const QColor foreground = pick(s.foregroundColor, theme.colorScheme.resolvedOnSurface());
-        TextStyle text = pick(s.textStyle, theme.textTheme.labelLarge);
+        const SegmentStyles s(theme, a.style);
+        const auto pick = [&](auto member, auto fallback) { return s.resolve(member, states, fallback); };
+        const QColor foreground = pick(&ButtonStyle::foregroundColor, theme.colorScheme.resolvedOnSurface());
+        TextStyle text = pick(&ButtonStyle::textStyle, theme.textTheme.labelLarge);
         text.color = foreground;
         WidgetPtr icon = a.segment.icon;
         if (a.selected && a.showSelectedIcon)
@@ -61,18 +81,28 @@ class SegmentTileState : public State<SegmentTile> {
         if (icon) row.push_back(icon);
         if (icon && a.segment.label) row.push_back(make<SizedBox>({.width = 8}));
         if (a.segment.label) row.push_back(make<Flexible>({.child = a.segment.label}));
-        const QPointF density = s.visualDensity ? s.visualDensity->baseSizeAdjustment() : QPointF();
-        const QSizeF minimum = pick(s.minimumSize, QSizeF(0, 40));
+        const std::optional<VisualDensity> visualDensity =
+            firstButtonStyle(s.layers(), &ButtonStyle::visualDensity);
+        const QPointF density = visualDensity ? visualDensity->baseSizeAdjustment() : QPointF();
+        const QSizeF minimum = pick(&ButtonStyle::minimumSize, QSizeF(0, 40));
         WidgetPtr content = make<ConstrainedBox>(
             {.constraints = BoxConstraints(
                  0, kInfinity, std::max(0.0, minimum.height() + density.y() - 2 * a.outline), kInfinity),
              .child = make<Padding>(
-                 {.padding = pick(s.padding, EdgeInsetsGeometry()),
+                 {.padding = pick(&ButtonStyle::padding, EdgeInsetsGeometry()),
                   .child = make<Row>({.settings = {.mainAxisAlignment = MainAxisAlignment::center},
                                       .children = std::move(row)})})});
         content = make<IconTheme>(
-            {.data = {.color = pick(s.iconColor, foreground), .size = pick(s.iconSize, 18.0)},
+            {.data = {.color = pick(&ButtonStyle::iconColor, foreground),
+                      .size = pick(&ButtonStyle::iconSize, 18.0)},
              .child = make<DefaultTextStyle>({.style = text, .maxLines = 1, .child = content})});
+        // Each highlight of the ink takes the overlay of its state added to the lasting ones.
+        const WidgetStates lasting =
+            states.without(WidgetState::hovered).without(WidgetState::focused).without(WidgetState::pressed);
+        ColorProperty overlay = ColorProperty::all(QColor(0, 0, 0, 0));
+        for (WidgetState state : {WidgetState::pressed, WidgetState::hovered, WidgetState::focused})
+            overlay.when({state},
+                         s.resolve(&ButtonStyle::overlayColor, lasting.with(state), QColor(0, 0, 0, 0)));
         std::function<void()> onPressed = a.onPressed;
         WidgetPtr ink =
             make<InkWell>({.child = content,
@@ -80,9 +110,10 @@ class SegmentTileState : public State<SegmentTile> {
                            .onHighlightChanged = [this](bool on) { setState([&] { pressed_ = on; }); },
                            .onHover = [this](bool on) { setState([&] { hovered_ = on; }); },
                            .onFocusChange = [this](bool on) { setState([&] { focused_ = on; }); },
-                           .mouseCursor = pick(s.mouseCursor, SystemMouseCursor::click),
-                           .overlayColor = s.overlayColor});
-        WidgetPtr tile = make<Material>({.color = pick(s.backgroundColor, QColor(0, 0, 0, 0)), .child = ink});
+                           .mouseCursor = pick(&ButtonStyle::mouseCursor, SystemMouseCursor::click),
+                           .overlayColor = overlay});
+        WidgetPtr tile =
+            make<Material>({.color = pick(&ButtonStyle::backgroundColor, QColor(0, 0, 0, 0)), .child = ink});
         if (!a.segment.tooltip.isEmpty() && a.onPressed)
             tile = make<Tooltip>({.message = a.segment.tooltip, .child = tile});
         return tile;
@@ -114,16 +145,16 @@ std::optional<QStringList> SegmentedButton::pressed(const QStringList& selected,
 
 WidgetPtr SegmentedButton::build(BuildContext& context) const {
     const ThemeData& theme = Theme::of(context);
-    const ButtonStyle defaults = *segmentedButtonDefaults(theme).style;
-    const ButtonStyle style = args.style ? defaults.merge(*args.style) : defaults;
+    const SegmentStyles styles(theme, args.style);
     const bool enabled = bool(args.onSelectionChanged);
     const WidgetStates outer = enabled ? WidgetStates{} : WidgetStates{WidgetState::disabled};
     const BorderSide side =
-        style.side ? style.side->resolve(outer).value_or(std::nullopt).value_or(BorderSide::none())
-                   : BorderSide::none();
-    ShapeBorder shape =
-        style.shape ? style.shape->resolve(outer).value_or(ShapeBorder::stadium()) : ShapeBorder::stadium();
+        styles.resolve(&ButtonStyle::side, outer, std::optional<BorderSide>()).value_or(BorderSide::none());
+    ShapeBorder shape = styles.resolve(&ButtonStyle::shape, outer, ShapeBorder::stadium());
     shape.side = side;
+    WidgetPtr selectedIcon = args.selectedIcon;
+    if (!selectedIcon && theme.segmentedButtonTheme.selectedIcon)
+        selectedIcon = make<Icon>({.icon = theme.segmentedButtonTheme.selectedIcon});
     const double line = side.style == BorderStyle::none ? 0.0 : side.width;
 
     WidgetList row;
@@ -141,8 +172,8 @@ WidgetPtr SegmentedButton::build(BuildContext& context) const {
             make<Expanded>({.child = make<SegmentTile>({.segment = segment,
                                                         .selected = args.selected.contains(segment.value),
                                                         .showSelectedIcon = args.showSelectedIcon,
-                                                        .selectedIcon = args.selectedIcon,
-                                                        .style = style,
+                                                        .selectedIcon = selectedIcon,
+                                                        .style = args.style,
                                                         .outline = line,
                                                         .onPressed = onPressed})}));
     }

@@ -21,10 +21,12 @@ struct ButtonSegment {
 };
 
 // The segments side by side, all as wide as the widest, inside one outline (a stadium by default)
-// with a line between neighbours; colours, outline, padding and height come from `style` over the
-// theme's segmented button defaults, resolved per segment (selected, hovered, pressed, focused,
-// disabled). A selected segment shows `selectedIcon` (a check mark by default) in place of its
-// icon when `showSelectedIcon`. Pressing a segment changes the selection: with
+// with a line between neighbours. Colours, text style, outline, padding and height are resolved
+// per segment (selected, hovered, pressed, focused, disabled) from `style`, else the style of the
+// theme's segmented button theme, else the segmented button defaults: a style that gives a member
+// for some states only leaves the others to the next. A selected segment shows `selectedIcon`
+// (else the theme's selected icon, else a check mark) in place of its icon when
+// `showSelectedIcon`. Pressing a segment changes the selection: with
 // `multiSelectionEnabled` it toggles that segment, otherwise it selects only that segment; a press
 // that would leave nothing selected does nothing unless `emptySelectionAllowed`. A change reports
 // the new selection, in the order the values were selected, to `onSelectionChanged`; without that

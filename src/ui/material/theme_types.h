@@ -16,6 +16,7 @@
 #include <Qt>
 #include <chrono>
 #include <optional>
+#include <span>
 
 // Small value types that themes are made of.
 namespace ui::material {
@@ -165,6 +166,29 @@ struct ButtonStyle {
 
     friend bool operator==(const ButtonStyle&, const ButtonStyle&) = default;
 };
+
+// Styles laid over one another, the most specific first (a widget's own, its component theme's,
+// its defaults; null entries are skipped): a per-state member takes the value of the first style
+// whose member gives one for `states`, so a style that sets a member for some states only leaves
+// the others to the styles after it.
+template <class T>
+std::optional<T> resolveButtonStyle(std::span<const ButtonStyle* const> styles,
+                                    std::optional<WidgetStateProperty<T>> ButtonStyle::*member,
+                                    WidgetStates states) {
+    for (const ButtonStyle* s : styles) {
+        if (!s || !(s->*member)) continue;
+        if (std::optional<T> v = (s->*member)->resolve(states)) return v;
+    }
+    return std::nullopt;
+}
+// A member that does not vary with the states: the first style's that sets it.
+template <class T>
+std::optional<T> firstButtonStyle(std::span<const ButtonStyle* const> styles,
+                                  std::optional<T> ButtonStyle::*member) {
+    for (const ButtonStyle* s : styles)
+        if (s && s->*member) return s->*member;
+    return std::nullopt;
+}
 
 // How a menu's surface looks.
 struct MenuStyle {

@@ -1,10 +1,11 @@
-// The popup menu and its button take each value from their own arguments, else from the theme's
-// popup menu theme, else from their defaults: a table whose rows each set a themed value and look
-// where it shows (painted, laid out or handed to the content), and rows where the widget's own
-// value wins over the theme's.
+// The popup menu, its button and the segmented button take each value from their own arguments,
+// else from the theme's component theme, else from their defaults: one table per widget, each row
+// a themed value and where it shows (painted, laid out or handed to the content), and rows where
+// the widget's own value wins over the theme's.
 #include "support/test_main.h"
 #include "ui/material/glyphs.h"
 #include "ui/material/popup_menu.h"
+#include "ui/material/segmented_button.h"
 #include "ui/material/theme.h"
 #include "ui/material/theme_data.h"
 #include "ui/testing/widget_tester.h"
@@ -24,6 +25,7 @@ using testing::WidgetTester;
 namespace {
 
 const QColor kRed(255, 0, 0), kGreen(0, 160, 0), kBlue(0, 0, 255), kMagenta(255, 0, 255);
+const IconData kFavorite{0xE87D, QStringLiteral("Material Icons"), false};
 
 // `child` at (x, y) on a page of a navigator under `theme`.
 WidgetPtr scene(WidgetPtr child, double x, double y, const ThemeData& theme) {
@@ -125,12 +127,72 @@ QVariant buttonIconColour(WidgetTester& t, const MenuSeen&) {
 
 Q_DECLARE_METATYPE(PopupMenuThemeCase)
 
+namespace {
+
+// ---- segmented button ----
+
+struct SegmentedThemeCase {
+    std::function<void(ButtonStyle&, SegmentedButtonThemeData&)> theme;
+    std::function<void(SegmentedButton::Args&)> own;
+    std::function<QVariant(WidgetTester&, const Seen&)> measure;
+};
+
+// Segments "day" (a 40 x 20 box "D"), "week" (the probe "W", selected) and "month" (a box "M") at
+// (20, 20).
+SegmentedButton::Args segmented(std::shared_ptr<Seen> seen) {
+    return {.key = ValueKey("seg"),
+            .segments = {{.value = "day",
+                          .label = make<SizedBox>({.key = ValueKey("D"), .width = 40, .height = 20})},
+                         {.value = "week", .label = probe("W", seen)},
+                         {.value = "month",
+                          .label = make<SizedBox>({.key = ValueKey("M"), .width = 40, .height = 20})}},
+            .selected = {"week"},
+            .onSelectionChanged = [](const QStringList&) {}};
+}
+
+// The fill of the selected segment, between its check mark and its label.
+QVariant selectedFill(WidgetTester& t, const Seen&) {
+    t.grab();
+    const QRectF w = t.rectOf(ValueKey("W"));
+    return t.pixel(QPointF(w.left() - 4, w.center().y()), false).name();
+}
+
+// The outline at the button's start, halfway down.
+QVariant outline(WidgetTester& t, const Seen&) {
+    t.grab();
+    const QRectF whole = t.rectOf(ValueKey("seg"));
+    return t.pixel(QPointF(whole.left() + 1, whole.center().y()), false).name();
+}
+
+QVariant width(WidgetTester& t, const Seen&) {
+    return t.sizeOf(ValueKey("seg")).width();
+}
+
+// The height, without what the theme's visual density takes off.
+QVariant height(WidgetTester& t, const Seen&) {
+    return t.sizeOf(ValueKey("seg")).height() - ThemeData::light().visualDensity.baseSizeAdjustment().y();
+}
+
+// Whether the selected segment shows the favourite icon and no check mark.
+QVariant favouriteMark(WidgetTester& t, const Seen&) {
+    bool favourite = false;
+    for (Element* e : t.findAllByType<Icon>())
+        favourite |= static_cast<const Icon&>(e->widget()).args.icon == kFavorite;
+    return favourite && t.findAllByType<GlyphIcon>().empty();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(SegmentedThemeCase)
+
 class TestMenuThemes : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
     void popupMenuTakesItsTheme_data();
     void popupMenuTakesItsTheme();
+    void segmentedButtonTakesItsTheme_data();
+    void segmentedButtonTakesItsTheme();
 };
 
 void TestMenuThemes::popupMenuTakesItsTheme_data() {
@@ -261,6 +323,127 @@ void TestMenuThemes::popupMenuTakesItsTheme() {
     t.pumpAndSettle();
     QVERIFY(t.renderBoxByKey(ValueKey("a")));
     QCOMPARE(c.measure(t, seen), expected);
+}
+
+void TestMenuThemes::segmentedButtonTakesItsTheme_data() {
+    QTest::addColumn<SegmentedThemeCase>("c");
+    QTest::addColumn<QVariant>("expected");
+    const auto row = [](const char* name, SegmentedThemeCase c, QVariant expected) {
+        QTest::newRow(name) << c << expected;
+    };
+    const auto none = [](SegmentedButton::Args&) {};
+    const auto redWhenSelected = [](ButtonStyle& s, SegmentedButtonThemeData&) {
+        s.backgroundColor = ColorProperty::of({{{WidgetState::selected}, kRed}});
+    };
+    row("selected fill from the theme", {redWhenSelected, none, selectedFill}, kRed.name());
+    row("own selected fill over the theme's",
+        {redWhenSelected,
+         [](SegmentedButton::Args& a) {
+             a.style = ButtonStyle{.backgroundColor = ColorProperty::of({{{WidgetState::selected}, kBlue}})};
+         },
+         selectedFill},
+        kBlue.name());
+    row("a state the own style leaves out comes from the theme",
+        {redWhenSelected,
+         [](SegmentedButton::Args& a) {
+             a.style = ButtonStyle{.backgroundColor = ColorProperty::of({{{WidgetState::hovered}, kBlue}})};
+         },
+         selectedFill},
+        kRed.name());
+    row("outline from the theme",
+        {[](ButtonStyle& s, SegmentedButtonThemeData&) {
+             s.side = BorderSideProperty::all(BorderSide{kBlue, 3});
+         },
+         none, outline},
+        kBlue.name());
+    row("own outline over the theme's",
+        {[](ButtonStyle& s, SegmentedButtonThemeData&) {
+             s.side = BorderSideProperty::all(BorderSide{kBlue, 3});
+         },
+         [](SegmentedButton::Args& a) {
+             a.style = ButtonStyle{.side = BorderSideProperty::all(BorderSide{kGreen, 3})};
+         },
+         outline},
+        kGreen.name());
+    // Three segments as wide as the widest (check mark 18, gap 8, label 40, padding at either
+    // side), a line of 1 between neighbours and an outline of 1 at either end.
+    const auto wide = [](double padding) { return 3 * (18 + 8 + 40 + 2 * padding) + 2 + 2; };
+    row("no theme: the default padding", {[](ButtonStyle&, SegmentedButtonThemeData&) {}, none, width},
+        wide(12));
+    row("padding from the theme",
+        {[](ButtonStyle& s, SegmentedButtonThemeData&) {
+             s.padding = EdgeInsetsProperty::all(EdgeInsets::symmetric(20, 0));
+         },
+         none, width},
+        wide(20));
+    row("own padding over the theme's",
+        {[](ButtonStyle& s, SegmentedButtonThemeData&) {
+             s.padding = EdgeInsetsProperty::all(EdgeInsets::symmetric(20, 0));
+         },
+         [](SegmentedButton::Args& a) {
+             a.style = ButtonStyle{.padding = EdgeInsetsProperty::all(EdgeInsets::symmetric(4, 0))};
+         },
+         width},
+        wide(4));
+    row("height from the theme",
+        {[](ButtonStyle& s, SegmentedButtonThemeData&) {
+             s.minimumSize = WidgetStateProperty<QSizeF>::all(QSizeF(0, 60));
+         },
+         none, height},
+        60.0);
+    const auto seenText = [](WidgetTester&, const Seen& s) { return QVariant(s.text.fontSize.value_or(0)); };
+    row("text style from the theme",
+        {[](ButtonStyle& s, SegmentedButtonThemeData&) {
+             s.textStyle = TextStyleProperty::all(TextStyle{.fontSize = 22});
+         },
+         none, seenText},
+        22.0);
+    row("own text style over the theme's",
+        {[](ButtonStyle& s, SegmentedButtonThemeData&) {
+             s.textStyle = TextStyleProperty::all(TextStyle{.fontSize = 22});
+         },
+         [](SegmentedButton::Args& a) {
+             a.style = ButtonStyle{.textStyle = TextStyleProperty::all(TextStyle{.fontSize = 11})};
+         },
+         seenText},
+        11.0);
+    row("label colour from the theme's foreground",
+        {[](ButtonStyle& s, SegmentedButtonThemeData&) {
+             s.foregroundColor = ColorProperty::of({{{WidgetState::selected}, kMagenta}});
+         },
+         none, [](WidgetTester&, const Seen& s) { return QVariant(colourName(s.text.color)); }},
+        kMagenta.name(QColor::HexArgb));
+    row("icon colour from the theme",
+        {[](ButtonStyle& s, SegmentedButtonThemeData&) { s.iconColor = ColorProperty::all(kGreen); }, none,
+         [](WidgetTester&, const Seen& s) { return QVariant(colourName(s.icon.color)); }},
+        kGreen.name(QColor::HexArgb));
+    row("selected icon from the theme",
+        {[](ButtonStyle&, SegmentedButtonThemeData& d) { d.selectedIcon = kFavorite; }, none, favouriteMark},
+        true);
+    row("own selected icon over the theme's",
+        {[](ButtonStyle&, SegmentedButtonThemeData& d) { d.selectedIcon = kFavorite; },
+         [](SegmentedButton::Args& a) {
+             a.selectedIcon = make<SizedBox>({.key = ValueKey("mine"), .width = 18, .height = 18});
+         },
+         [](WidgetTester& t, const Seen& s) {
+             return QVariant(t.renderBoxByKey(ValueKey("mine")) && !favouriteMark(t, s).toBool());
+         }},
+        true);
+}
+
+void TestMenuThemes::segmentedButtonTakesItsTheme() {
+    QFETCH(SegmentedThemeCase, c);
+    QFETCH(QVariant, expected);
+    ThemeData theme = ThemeData::light();
+    ButtonStyle style;
+    c.theme(style, theme.segmentedButtonTheme);
+    if (style != ButtonStyle{}) theme.segmentedButtonTheme.style = style;
+    auto seen = std::make_shared<Seen>();
+    SegmentedButton::Args args = segmented(seen);
+    c.own(args);
+    WidgetTester t({500, 120});
+    t.pumpWidget(scene(make<SegmentedButton>(std::move(args)), 20, 20, theme));
+    QCOMPARE(c.measure(t, *seen), expected);
 }
 
 KIVO_TEST_MAIN(TestMenuThemes)
