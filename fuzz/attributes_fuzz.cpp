@@ -10,6 +10,7 @@
 #include "kivo/utils/alignment.h"
 #include "kivo/utils/animations.h"
 #include "kivo/utils/attr_json.h"
+#include "kivo/utils/attr_reader.h"
 #include "kivo/utils/borders.h"
 #include "kivo/utils/box_constraints.h"
 #include "kivo/utils/box_decoration.h"
@@ -86,7 +87,7 @@ const std::vector<Reader>& readers() {
         [](const Control& c, const QString&) { kivo::parseOffset(c, u"a"); },
         [](const Control&, const QString& t) { kivo::rotateFromJSON(json(t)); },
         [](const Control&, const QString& t) { kivo::scaleFromJSON(json(t)); },
-        [](const Control& c, const QString&) { kivo::parseAnimation(c, u"a"); },
+        [](const Control& c, const QString&) { kivo::AttrReader(c, {}).json(u"a", kivo::animationFromJSON); },
         // decorations
         [](const Control& c, const QString&) { kivo::parseBoxDecoration(scheme(), c, u"a", &pageArgs); },
         [](const Control& c, const QString&) { kivo::parseBoxShadow(scheme(), c, u"a"); },
@@ -142,7 +143,9 @@ const std::vector<Reader>& readers() {
         [](const Control& c, const QString&) {
             kivo::parseTheme(c, u"a", std::nullopt, &ui::material::Theme::fallback());
         },
-        [](const Control& c, const QString&) { kivo::parseCupertinoTheme(c, u"a", std::nullopt); },
+        [](const Control& c, const QString&) {
+            kivo::AttrReader(c, {}).theme(u"a", ui::material::Brightness::dark);
+        },
     };
     return table;
 }
