@@ -26,7 +26,7 @@ struct PopupMenuButtonAttrs {
     std::optional<QColor> shadowColor, surfaceTintColor, bgcolor;
     ui::EdgeInsets padding = ui::EdgeInsets::all(8);
     std::optional<ui::EdgeInsets> menuPadding;
-    std::optional<PopupMenuPosition> menuPosition;
+    std::optional<ui::material::PopupMenuPosition> menuPosition;
     ui::Clip clipBehavior = ui::Clip::none;
     std::optional<ui::ShapeBorder> shape;
     std::optional<ui::BoxConstraints> sizeConstraints;
@@ -49,7 +49,7 @@ PopupMenuButtonAttrs read(const AttrReader& a, const ui::material::ThemeData& th
             .bgcolor = a.color(u"bgcolor"),
             .padding = a.insets(u"padding").value_or(ui::EdgeInsets::all(8)),
             .menuPadding = a.insets(u"menupadding"),
-            .menuPosition = a.keyword<PopupMenuPosition>(u"menuposition"),
+            .menuPosition = a.keyword<ui::material::PopupMenuPosition>(u"menuposition"),
             .clipBehavior = a.keyword(u"clipbehavior", ui::Clip::none),
             .shape = shape,
             .sizeConstraints = a.constraints(u"sizeconstraints"),
@@ -83,9 +83,7 @@ ui::WidgetPtr buildPopupMenuButton(const ControlContext& c) {
                  .menuPadding =
                      at.menuPadding ? std::optional<ui::EdgeInsetsGeometry>(*at.menuPadding) : std::nullopt,
                  .constraints = at.sizeConstraints,
-                 .position = at.menuPosition == PopupMenuPosition::under
-                                 ? ui::material::PopupMenuPosition::under
-                                 : ui::material::PopupMenuPosition::over,
+                 .position = at.menuPosition,
                  .clipBehavior = at.clipBehavior}};
     if (at.animationStyle && at.animationStyle->duration)
         args.menu.duration =
